@@ -1,0 +1,47 @@
+#include "engine/core/math.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korvalo::Engine {
+
+Bounds Bounds::Transformed(const Mat4& matrix) const {
+  const Vec3 reach = glm::abs(Vec3(matrix[0])) * extents.x + glm::abs(Vec3(matrix[1])) * extents.y +
+                     glm::abs(Vec3(matrix[2])) * extents.z;
+  return {TransformPoint(matrix, center), reach};
+}
+
+Ray::Ray(Vec3 origin, Vec3 direction)
+    : origin(origin), direction(direction == Vec3(0) ? direction : glm::normalize(direction)) {}
+
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
+  const Mat3 basis = glm::mat3_cast(rotation);
+  return {Vec4(basis[0] * scale.x, 0), Vec4(basis[1] * scale.y, 0), Vec4(basis[2] * scale.z, 0),
+          Vec4(position, 1)};
+}
+
+Quat Euler(Vec3 degrees) {
+  const Vec3 angles = glm::radians(degrees);
+  return glm::angleAxis(angles.y, worldUp) * glm::angleAxis(angles.x, worldRight) *
+         glm::angleAxis(angles.z, worldForward);
+}
+
+Vec3 EulerAngles(Quat rotation) {
+  const Mat3 basis = glm::mat3_cast(rotation);
+  const float sinPitch = std::clamp(-basis[2].y, -1.0F, 1.0F);
+  // Looking straight up or down, yaw and roll turn about the same axis; yaw takes it all.
+  const bool vertical = std::abs(sinPitch) > 0.999999F;
+  const float yaw =
+      vertical ? std::atan2(-basis[0].z, basis[0].x) : std::atan2(basis[2].x, basis[2].z);
+  const float roll = vertical ? 0 : std::atan2(basis[0].y, basis[1].y);
+  return glm::degrees(Vec3(std::asin(sinPitch), yaw, roll));
+}
+
+Quat LookRotation(Vec3 forward) {
+  if (forward == Vec3(0)) return noRotation;
+  const Vec3 direction = glm::normalize(forward);
+  const bool vertical = std::abs(direction.y) > 0.999999F;
+  return glm::quatLookAtLH(direction, vertical ? worldForward * -direction.y : worldUp);
+}
+
+}  // namespace Korvalo::Engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace Korvalo::Engine {
+
+/// The class-wide state of one run of the game: one value per type, made on first use. What would
+/// be a mutable static lives here, so that a new run in the same process inherits nothing.
+class RunStore {
+ public:
+  RunStore();
+  RunStore(const RunStore&) = delete;
+  RunStore& operator=(const RunStore&) = delete;
+  ~RunStore();
+
+  /// None between runs.
+  static RunStore* Current() { return current; }
+
+  template <class T>
+  T& Get() {
+    const std::size_t slot = SlotOf<T>();
+    if (slot >= slots.size() || !slots[slot]) [[unlikely]] {
+      Fill(slot, std::make_shared<T>());
+    }
+    return *static_cast<T*>(slots[slot]);
+  }
+
+ private:
+  struct Value {
+    std::size_t slot;
+    std::shared_ptr<void> memory;
+  };
+
+  template <class T>
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NewSlot();
+    return slot;
+  }
+  static std::size_t NewSlot();
+  void Fill(std::size_t slot, std::shared_ptr<void> memory);
+
+  static inline RunStore* current = nullptr;
+
+  std::vector<void*> slots;
+  std::vector<Value> values;  // In order of creation; they go in reverse.
+};
+
+/// The current run's only T.
+template <class T>
+T& PerRun() {
+  assert(RunStore::Current() && "No Application is running.");
+  return RunStore::Current()->Get<T>();
+}
+
+}  // namespace Korvalo::Engine

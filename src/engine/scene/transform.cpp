@@ -1,0 +1,62 @@
+#include "engine/scene/transform.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/scene/scene_object.h"
+
+namespace Korvalo::Engine {
+
+void Transform::Rotate(Vec3 axis, float degrees) {
+  SetLocalRotation(glm::normalize(localRotation * glm::angleAxis(glm::radians(degrees), axis)));
+}
+
+Quat Transform::Rotation() const {
+  return parent ? parent->Rotation() * localRotation : localRotation;
+}
+
+Vec3 Transform::LossyScale() const {
+  return parent ? parent->LossyScale() * localScale : localScale;
+}
+
+void Transform::SetPosition(Vec3 position) {
+  SetLocalPosition(TransformPoint(parent->WorldToLocal(), position));
+}
+
+void Transform::SetRotation(Quat rotation) {
+  SetLocalRotation(glm::conjugate(parent->Rotation()) * rotation);
+}
+
+void Transform::SetWatcher(TransformWatcher* value) {
+  assert(!watcher || !value);
+  watcher = value;
+}
+
+void Transform::Invalidate() {
+  if (toWorldIsStale) return;
+  toWorldIsStale = true;
+  toLocalIsStale = true;
+  if (watcher) watcher->OnMoved();
+  for (const auto& child : owner.Children()) child->GetTransform().Invalidate();
+}
+
+void Transform::UpdateLocalToWorld() const {
+  toWorldIsStale = false;
+  if (!parent) return;
+  const Mat4& outer = parent->LocalToWorld();
+  const Mat3 basis = localRotation == noRotation ? Mat3(1) : glm::mat3_cast(localRotation);
+  for (int i = 0; i < 3; ++i) {
+    localToWorld[i] = Vec4(TransformVector(outer, basis[i] * localScale[i]), 0);
+  }
+  localToWorld[3] = Vec4(TransformPoint(outer, localPosition), 1);
+}
+
+void Transform::UpdateWorldToLocal() const {
+  const Mat4& matrix = LocalToWorld();
+  const bool invertible = std::isnormal(glm::determinant(Mat3(matrix)));
+  worldToLocal = invertible ? glm::affineInverse(matrix) : Mat4(0);
+  toLocalIsStale = false;
+}
+
+}  // namespace Korvalo::Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Korvalo::Engine {
+
+struct StorageError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+/// One folder and what is below it. Paths are relative to it and use "/"; "" is the folder itself.
+/// Contents are bytes. Every operation that fails, or that would leave the folder, throws
+/// StorageError.
+class Storage {
+ public:
+  virtual ~Storage() = default;
+
+  /// For messages, and for handing a file to another program.
+  virtual std::string FullPath(std::string_view path) const = 0;
+
+  /// True for a folder too.
+  virtual bool Exists(std::string_view path) const = 0;
+  virtual std::size_t Size(std::string_view path) const = 0;
+  virtual std::string Read(std::string_view path) const = 0;
+
+  /// Not atomic, and not lasting until Sync.
+  virtual void Write(std::string_view path, std::string_view bytes) = 0;
+  virtual void Append(std::string_view path, std::string_view bytes) = 0;
+  /// Makes a file's contents, or a folder's entries, survive a power cut.
+  virtual void Sync(std::string_view path) = 0;
+  /// Atomic; replaces what is at `to`.
+  virtual void Rename(std::string_view from, std::string_view to) = 0;
+  virtual void CreateFolder(std::string_view path) = 0;
+  /// A file, or a folder with everything in it. Nothing there is no failure.
+  virtual void Remove(std::string_view path) = 0;
+
+  /// Whatever fails or is cut short on the way, the file holds either its old or its new bytes.
+  void ReplaceAtomically(std::string_view path, std::string_view bytes);
+
+  /// Whether `path` is relative and stays within the folder.
+  static bool StaysInside(std::string_view path);
+};
+
+}  // namespace Korvalo::Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/stage/stage.h"
+
+namespace Korvalo::Engine {
+
+/// Shows nothing until it has both a mesh and a material.
+class MeshRenderer final : public Drawable {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(MeshRef mesh, MaterialRef material)
+      : mesh(std::move(mesh)), material(std::move(material)) {}
+
+  void Draw(DrawList& list, const Frustum& frustum) const override;
+
+  MeshRef mesh;
+  MaterialRef material;
+  bool castsShadow = true;
+};
+
+}  // namespace Korvalo::Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "engine/stage/stage.h"
+
+namespace Korvalo::Engine {
+
+/// Puffs and sparks. One particle is a small burst of motes, each a copy of the mesh. A mote's
+/// flight is a function of its age, so the effect costs nothing unless it is drawn.
+class ParticleEffect final : public Drawable {
+ public:
+  /// From the object's present position, in the world's axes.
+  void Emit(int count = 1);
+  /// Those emitted less than a lifetime ago.
+  int LiveParticles() const;
+
+  void Draw(DrawList& list, const Frustum& frustum) const override;
+
+  MeshRef mesh;
+  MaterialRef material;
+  int motesPerParticle = 6;
+  float lifetime = 0.4F;  // Seconds of game time.
+  float moteSize = 0.2F;  // The mesh's scale at its largest.
+  Vec2 startRadius{0};    // Of the ring, in X and Z, on which the motes start.
+  float spread = 0.5F;    // How far they drift outwards in their life.
+  float rise = 0.3F;      // How far they drift upwards.
+  float fall = 0;         // How far gravity pulls them down.
+  /// Emits one particle whenever the effect is enabled.
+  bool playOnEnable = false;
+
+ private:
+  struct Particle {
+    Vec3 origin{0};
+    double bornAt = 0;
+  };
+
+  void OnEnable() override;
+
+  /// From 0 at birth to 1 at death.
+  float Age(const Particle& particle) const;
+  void DrawMotes(DrawList& list, const Particle& particle, float age) const;
+
+  std::array<Particle, 4> particles;  // A ring: the newest takes the oldest's place.
+  std::size_t emitted = 0;
+};
+
+}  // namespace Korvalo::Engine

@@ -1,0 +1,36 @@
+#include "engine/stage/stage.h"
+
+#include "engine/application/application.h"
+#include "engine/stage/camera.h"
+#include "engine/stage/sun.h"
+
+namespace Korvalo::Engine {
+
+void Drawable::OnEnable() { App().GetStage().Add(*this); }
+
+void Drawable::OnDisable() { App().GetStage().Remove(*this); }
+
+const DrawList& Stage::Collect(IVec2 screenSize) {
+  list.Clear();
+  list.screenSize = screenSize;
+  if (!camera || !camera->IsActiveAndEnabled()) return list;
+
+  list.view = camera->GetView();
+  if (sun && sun->IsActiveAndEnabled()) list.lighting = sun->lighting;
+  const Frustum frustum(list.view.projection * list.view.worldToView);
+  for (const Drawable* drawable : drawables) drawable->Draw(list, frustum);
+  return list;
+}
+
+void Stage::Add(Drawable& drawable) {
+  drawable.place = drawables.size();
+  drawables.push_back(&drawable);
+}
+
+void Stage::Remove(const Drawable& drawable) {
+  drawables.back()->place = drawable.place;
+  drawables[drawable.place] = drawables.back();
+  drawables.pop_back();
+}
+
+}  // namespace Korvalo::Engine

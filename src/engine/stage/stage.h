@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/scene/component.h"
+#include "engine/stage/frustum.h"
+
+namespace Korvalo::Engine {
+
+class Camera;
+class Sun;
+
+/// A component that shows something in the world while it is enabled.
+class Drawable : public Component {
+ public:
+  /// Adds what `frustum` sees of it. The list's view and lighting are already set.
+  virtual void Draw(DrawList& list, const Frustum& frustum) const = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Stage;
+
+  std::size_t place = 0;  // In the stage's list.
+};
+
+/// Knows all that can be seen in the world, and turns it into a draw list.
+class Stage {
+ public:
+  const DrawList& Collect(IVec2 screenSize);
+
+  /// The camera that shows the world, and its light: of each, the one enabled last.
+  Handle<const Camera> camera;
+  Handle<const Sun> sun;
+
+ private:
+  friend Drawable;
+
+  void Add(Drawable& drawable);
+  void Remove(const Drawable& drawable);
+
+  std::vector<Drawable*> drawables;
+  DrawList list;
+};
+
+}  // namespace Korvalo::Engine

@@ -1,0 +1,14 @@
+#include "engine/stage/world_text.h"
+
+namespace Korvalo::Engine {
+
+void WorldText::Draw(DrawList& list, const Frustum& frustum) const {
+  if (text.empty()) return;
+  const Mat4& toWorld = GetTransform().LocalToWorld();
+  const Vec2 half = size / 2.0F;
+  if (!frustum.Touches(Bounds{Vec3(0), Vec3(half, 0)}.Transformed(toWorld))) return;
+  (floats ? list.floatingFlats : list.worldFlats)
+      .push_back({toWorld, {-half.x, -half.y, size.x, size.y}, TextLook{text, &style}});
+}
+
+}  // namespace Korvalo::Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/stage/stage.h"
+
+namespace Korvalo::Engine {
+
+/// A text in the world that needs no canvas, cheap enough for every sheet to carry one. It is
+/// centred on its object and read when looking along the object's +Z.
+class WorldText final : public Drawable {
+ public:
+  void Draw(DrawList& list, const Frustum& frustum) const override;
+
+  Color GetColor() const { return style.color; }
+  void SetColor(Color color) { style.color = color; }
+
+  std::string text;
+  TextStyle style{.size = 0.5F};
+  Vec2 size{2, 1};
+  /// Shown over the meshes in front of it.
+  bool floats = false;
+};
+
+}  // namespace Korvalo::Engine
