@@ -54,6 +54,7 @@ void Application::Draw(Renderer& renderer) {
 
 void Application::SetPaused(bool value) {
   paused = value;
+  services.audio->SetSuspended(paused);
   LifeCycle::NotifyPause(scenes->FindAll<Component>(), paused);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/services/audio_device.h"
 #include "engine/services/device.h"
 #include "engine/services/haptics.h"
 #include "engine/services/memory_storage.h"
@@ -27,6 +28,7 @@ struct Services {
   /// Without one, pictures cannot be saved.
   std::shared_ptr<PictureCodec> pictureCodec;
 
+  std::shared_ptr<AudioDevice> audio = std::make_shared<SilentAudioDevice>();
   std::shared_ptr<Haptics> haptics = std::make_shared<NoHaptics>();
 };
 
