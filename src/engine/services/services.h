@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "engine/services/adverts.h"
+#include "engine/services/analytics.h"
 #include "engine/services/audio_device.h"
 #include "engine/services/device.h"
 #include "engine/services/haptics.h"
 #include "engine/services/memory_storage.h"
+#include "engine/services/remote_configuration.h"
+#include "engine/services/store_review.h"
 #include "engine/services/wall_clock.h"
 
 namespace Korvalo::Engine {
@@ -30,6 +34,14 @@ struct Services {
 
   std::shared_ptr<AudioDevice> audio = std::make_shared<SilentAudioDevice>();
   std::shared_ptr<Haptics> haptics = std::make_shared<NoHaptics>();
+
+  std::shared_ptr<Adverts> adverts = std::make_shared<NoAdverts>();
+  std::shared_ptr<PublisherAnalytics> publisherAnalytics = std::make_shared<NoPublisherAnalytics>();
+  std::shared_ptr<MobileAnalytics> mobileAnalytics = std::make_shared<NoMobileAnalytics>();
+  std::shared_ptr<SocialNetwork> socialNetwork = std::make_shared<NoSocialNetwork>();
+  std::shared_ptr<RemoteConfiguration> remoteConfiguration =
+      std::make_shared<NoRemoteConfiguration>();
+  std::shared_ptr<StoreReview> storeReview = std::make_shared<NoStoreReview>();
 };
 
 }  // namespace Korvalo::Engine
