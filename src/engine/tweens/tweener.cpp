@@ -53,45 +53,47 @@ Tweener::Tweener(const Time& time, Random& random) : time(time), random(random) 
 
 Tweener::~Tweener() = default;
 
-Tween Tweener::Move(Transform& target, Vec3 position, float duration) {
+Tween Tweener::Move(Transform& target, Vec3 position, double duration) {
   return To<&Transform::Position, &Transform::SetPosition>(target, position, duration);
 }
 
-Tween Tweener::MoveZ(Transform& target, float z, float duration) {
+Tween Tweener::MoveZ(Transform& target, float z, double duration) {
   return To<WorldZ, &Transform::SetCoordinate<Axis::Z>>(target, z, duration);
 }
 
-Tween Tweener::LocalMove(Transform& target, Vec3 position, float duration) {
+Tween Tweener::LocalMove(Transform& target, Vec3 position, double duration) {
   return To<&Transform::LocalPosition, &Transform::SetLocalPosition>(target, position, duration);
 }
 
-Tween Tweener::LocalMoveX(Transform& target, float x, float duration) {
+Tween Tweener::LocalMoveX(Transform& target, float x, double duration) {
   return To<LocalX, SetLocalX>(target, x, duration);
 }
 
-Tween Tweener::LocalRotate(Transform& target, Vec3 degrees, float duration) {
+Tween Tweener::LocalRotate(Transform& target, Vec3 degrees, double duration) {
   return To<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>(target, degrees,
                                                                            duration);
 }
 
-Tween Tweener::Scale(Transform& target, Vec3 scale, float duration) {
+Tween Tweener::Scale(Transform& target, Vec3 scale, double duration) {
   return To<&Transform::LocalScale, &Transform::SetLocalScale>(target, scale, duration);
 }
 
-Tween Tweener::Path(Transform& target, std::span<const Vec3> waypoints, float duration,
+Tween Tweener::Path(Transform& target, std::span<const Vec3> waypoints, double duration,
                     PathOptions options) {
   return Play(target, duration, MakePath(target, waypoints, options));
 }
 
-Tween Tweener::PunchScale(Transform& target, Vec3 punch, float duration, PunchOptions options) {
-  return Play(target, duration, MakePunch(target, punch, duration, options)).SetEase(Ease::Linear);
+Tween Tweener::PunchScale(Transform& target, Vec3 punch, double duration, PunchOptions options) {
+  return Play(target, duration, MakePunch(target, punch, static_cast<float>(duration), options))
+      .SetEase(Ease::Linear);
 }
 
-Tween Tweener::ShakePosition(Transform& target, float duration, ShakeOptions options) {
-  return Play(target, duration, MakeShake(target, duration, options, random)).SetEase(Ease::Linear);
+Tween Tweener::ShakePosition(Transform& target, double duration, ShakeOptions options) {
+  return Play(target, duration, MakeShake(target, static_cast<float>(duration), options, random))
+      .SetEase(Ease::Linear);
 }
 
-Tween Tweener::DelayedCall(Object& owner, float delay, std::function<void()> callback) {
+Tween Tweener::DelayedCall(Object& owner, double delay, std::function<void()> callback) {
   TweenState& tween = Make(owner, delay);
   tween.onRound = std::move(callback);
   return Tween(tween);
@@ -124,7 +126,7 @@ std::size_t Tweener::Count() const {
   return std::ranges::count_if(all, [](const auto& tween) { return !tween->flags.ended; });
 }
 
-TweenState& Tweener::Make(Object& target, float duration) {
+TweenState& Tweener::Make(Object& target, double duration) {
   if (spare.empty()) Grow(all.size() * 2 + 16);
   TweenState& tween = *newcomers.emplace_back(spare.back());
   spare.pop_back();
@@ -132,7 +134,7 @@ TweenState& Tweener::Make(Object& target, float duration) {
   tween.flags = {.ended = target.IsDestroyed()};
   tween.startTime = callbackMoment.value_or(time.Game());
   tween.delay = 0;
-  tween.duration = std::max(0.0F, duration);
+  tween.duration = std::max(0.0, duration);
   tween.rounds = 1;
   tween.roundsPlayed = 0;
   tween.lastAppendedAt = 0;
@@ -141,7 +143,7 @@ TweenState& Tweener::Make(Object& target, float duration) {
   return tween;
 }
 
-Tween Tweener::Blend(Object& target, Vec4 end, float duration, Vec4 (*read)(const Object&),
+Tween Tweener::Blend(Object& target, Vec4 end, double duration, Vec4 (*read)(const Object&),
                      void (*write)(Object&, Vec4)) {
   TweenState& tween = Make(target, duration);
   tween.to = end;
@@ -150,7 +152,7 @@ Tween Tweener::Blend(Object& target, Vec4 end, float duration, Vec4 (*read)(cons
   return Tween(tween);
 }
 
-Tween Tweener::Play(Transform& target, float duration, std::unique_ptr<Motion> motion) {
+Tween Tweener::Play(Transform& target, double duration, std::unique_ptr<Motion> motion) {
   TweenState& tween = Make(target, duration);
   tween.motion = std::move(motion);
   return Tween(tween);

@@ -18,6 +18,7 @@ namespace Korvalo::Engine {
 /// Makes and plays tweens, in game time. A tween reads its start value when it starts and ends
 /// with its target. One that is made in another's callback counts from the exact moment for which
 /// the callback stood, not from the frame's, so chains of tweens keep time at any frame rate.
+/// Durations are doubles, so that a multiple of a period ends in the same frame as its rounds do.
 class Tweener {
  public:
   Tweener(const Time& time, Random& random);
@@ -26,7 +27,7 @@ class Tweener {
   /// Any float or vector behind a getter and a setter: To<&Text::GetColor, &Text::SetColor>(...).
   template <auto Get, auto Set, class Target>
   Tween To(Target& target, std::decay_t<std::invoke_result_t<decltype(Get), Target&>> end,
-           float duration) {
+           double duration) {
     using Value = decltype(end);
     return Blend(
         target, Widen(end), duration,
@@ -38,22 +39,22 @@ class Tweener {
         });
   }
 
-  Tween Move(Transform& target, Vec3 position, float duration);
-  Tween MoveZ(Transform& target, float z, float duration);
-  Tween LocalMove(Transform& target, Vec3 position, float duration);
-  Tween LocalMoveX(Transform& target, float x, float duration);
+  Tween Move(Transform& target, Vec3 position, double duration);
+  Tween MoveZ(Transform& target, float z, double duration);
+  Tween LocalMove(Transform& target, Vec3 position, double duration);
+  Tween LocalMoveX(Transform& target, float x, double duration);
   /// Blends Euler angles.
-  Tween LocalRotate(Transform& target, Vec3 degrees, float duration);
-  Tween Scale(Transform& target, Vec3 scale, float duration);
+  Tween LocalRotate(Transform& target, Vec3 degrees, double duration);
+  Tween Scale(Transform& target, Vec3 scale, double duration);
   /// A Catmull-Rom curve from where the target is through world positions, at even speed.
-  Tween Path(Transform& target, std::span<const Vec3> waypoints, float duration,
+  Tween Path(Transform& target, std::span<const Vec3> waypoints, double duration,
              PathOptions options = {});
-  Tween PunchScale(Transform& target, Vec3 punch, float duration, PunchOptions options = {});
+  Tween PunchScale(Transform& target, Vec3 punch, double duration, PunchOptions options = {});
   /// Across the target's own line of sight.
-  Tween ShakePosition(Transform& target, float duration, ShakeOptions options = {});
+  Tween ShakePosition(Transform& target, double duration, ShakeOptions options = {});
 
   /// `owner` is the target. With loops, the callback fires once for every round.
-  Tween DelayedCall(Object& owner, float delay, std::function<void()> callback);
+  Tween DelayedCall(Object& owner, double delay, std::function<void()> callback);
   /// `owner` is the target.
   Sequence NewSequence(Object& owner);
 
@@ -91,10 +92,10 @@ class Tweener {
   /// Sequences play after the plain tweens, so that their callbacks see this frame's poses.
   static int ListOf(bool isLate, bool isSequence) { return isLate * 2 + isSequence; }
 
-  TweenState& Make(Object& target, float duration);
-  Tween Blend(Object& target, Vec4 end, float duration, Vec4 (*read)(const Object&),
+  TweenState& Make(Object& target, double duration);
+  Tween Blend(Object& target, Vec4 end, double duration, Vec4 (*read)(const Object&),
               void (*write)(Object&, Vec4));
-  Tween Play(Transform& target, float duration, std::unique_ptr<Motion> motion);
+  Tween Play(Transform& target, double duration, std::unique_ptr<Motion> motion);
   void Nest(TweenState& part, TweenState& sequence);
   void Kill(TweenState& tween, KillMode mode);
   void Grow(std::size_t capacity);
