@@ -1,0 +1,115 @@
+#include "platform/files/disk_storage.h"
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "platform/files/file_descriptor.h"
+
+namespace Korvalo::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Check(const fs::path& path, std::error_code error) {
+  if (error) throw Engine::StorageError(fmt::format("{}: {}", path.string(), error.message()));
+}
+
+/// Makes a system call, again if a signal interrupts it.
+template <class Call>
+auto Checked(const fs::path& path, Call call) {
+  auto result = call();
+  while (result < 0 && errno == EINTR) result = call();
+  if (result < 0) Check(path, {errno, std::generic_category()});
+  return result;
+}
+
+FileDescriptor Open(const fs::path& path, int flags) {
+  return FileDescriptor(Checked(path, [&] { return open(path.c_str(), flags | O_CLOEXEC, 0666); }));
+}
+
+void Put(const fs::path& path, int flags, std::string_view bytes) {
+  const FileDescriptor file = Open(path, O_WRONLY | O_CREAT | flags);
+  while (!bytes.empty()) {
+    bytes.remove_prefix(
+        Checked(path, [&] { return write(file.Number(), bytes.data(), bytes.size()); }));
+  }
+}
+
+}  // namespace
+
+DiskStorage::DiskStorage(const fs::path& folder) : folder(fs::absolute(folder)) {}
+
+std::string DiskStorage::FullPath(std::string_view path) const { return folder / path; }
+
+bool DiskStorage::Exists(std::string_view path) const {
+  const fs::path file = Locate(path);
+  std::error_code error;
+  const bool exists = fs::exists(file, error);
+  Check(file, error);
+  return exists;
+}
+
+std::size_t DiskStorage::Size(std::string_view path) const {
+  const fs::path file = Locate(path);
+  std::error_code error;
+  const std::size_t size = fs::file_size(file, error);
+  Check(file, error);
+  return size;
+}
+
+std::string DiskStorage::Read(std::string_view path) const {
+  const fs::path source = Locate(path);
+  const FileDescriptor file = Open(source, O_RDONLY);
+  std::string bytes;
+  std::array<char, 16384> block;
+  const auto readBlock = [&] { return read(file.Number(), block.data(), block.size()); };
+  while (const auto count = Checked(source, readBlock)) bytes.append(block.data(), count);
+  return bytes;
+}
+
+void DiskStorage::Write(std::string_view path, std::string_view bytes) {
+  Put(Locate(path), O_TRUNC, bytes);
+}
+
+void DiskStorage::Append(std::string_view path, std::string_view bytes) {
+  Put(Locate(path), O_APPEND, bytes);
+}
+
+void DiskStorage::Sync(std::string_view path) {
+  const fs::path target = Locate(path);
+  const FileDescriptor file = Open(target, O_RDONLY);
+  Checked(target, [&] { return fsync(file.Number()); });
+}
+
+void DiskStorage::Rename(std::string_view from, std::string_view to) {
+  const fs::path source = Locate(from);
+  std::error_code error;
+  fs::rename(source, Locate(to), error);
+  Check(source, error);
+}
+
+void DiskStorage::CreateFolder(std::string_view path) {
+  const fs::path target = Locate(path);
+  std::error_code error;
+  fs::create_directories(target, error);
+  Check(target, error);
+}
+
+void DiskStorage::Remove(std::string_view path) {
+  const fs::path target = Locate(path);
+  std::error_code error;
+  fs::remove_all(target, error);
+  Check(target, error);
+}
+
+fs::path DiskStorage::Locate(std::string_view path) const {
+  if (!StaysInside(path)) throw Engine::StorageError(fmt::format("{}: outside the folder", path));
+  return path.empty() ? folder : folder / path;
+}
+
+}  // namespace Korvalo::Platform

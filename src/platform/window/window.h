@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/services/device.h"
+#include "platform/gles/gl_context.h"
+#include "platform/window/sdl_subsystem.h"
+
+namespace Korvalo::Platform {
+
+/// The game's resizable window, with an OpenGL ES context that is current while it lives.
+class Window final : public Engine::Device {
+ public:
+  /// `size` is in the desktop's units, and shrinks in proportion to fit the display. Throws
+  /// std::runtime_error without a display or without OpenGL ES 3.
+  Window(const std::string& title, Engine::IVec2 size);
+
+  Engine::Screen GetScreen() const override { return screen; }
+  int ProcessorCount() const override;
+  void OpenPage(const std::string& address) override;
+
+  /// Between frames only, so that a frame sees one screen size throughout.
+  void Measure();
+  /// From the desktop's units from the top left to a share of the window's width and height.
+  Engine::Vec2 ToFraction(Engine::IVec2 point) const;
+  void Present();
+
+ private:
+  SdlSubsystem video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+  GlContext context;
+  Engine::Screen screen;
+  Engine::IVec2 desktopSize{1};  // Less than the screen's on a high-density display.
+};
+
+}  // namespace Korvalo::Platform
