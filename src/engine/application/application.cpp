@@ -7,6 +7,8 @@
 #include "engine/services/renderer.h"
 #include "engine/stage/stage.h"
 #include "engine/tweens/tweener.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/pointer_system.h"
 
 namespace Korvalo::Engine {
 
@@ -17,6 +19,8 @@ Application::Application(Services services, LaunchOptions options)
       tweens(std::make_unique<Tweener>(time, random)),
       physics(std::make_unique<PhysicsWorld>()),
       stage(std::make_unique<Stage>()),
+      canvases(std::make_unique<Canvases>()),
+      pointers(std::make_unique<PointerSystem>(*canvases)),
       lifeCycle(std::make_unique<LifeCycle>()),
       scenes(std::make_unique<SceneManager>(*lifeCycle, tasks)),
       pools(std::make_unique<Pools>(*scenes)) {
@@ -37,6 +41,9 @@ void Application::RunFrame(double elapsedSeconds) {
   time.BeginFrame(elapsedSeconds);
   lifeCycle->BeginFrame();
 
+  const IVec2 screenSize = GetScreen().size;
+  canvases->FitScreen(screenSize);
+  pointers->RunFrame(screenSize, settings.simulateMouseWithTouches);
   lifeCycle->RunFirstFrames();
   while (time.TakeFixedStep()) lifeCycle->RunFixedStep();
   lifeCycle->RunFrame();
@@ -49,7 +56,11 @@ void Application::RunFrame(double elapsedSeconds) {
 }
 
 void Application::Draw(Renderer& renderer) {
-  renderer.Draw(stage->Collect(GetScreen().size), settings.qualityLevel);
+  DrawList& list = stage->Collect(GetScreen().size);
+  canvases->FitScreen(list.screenSize);
+  if (stage->HasView()) canvases->DrawInWorld(list);
+  canvases->DrawOnScreen(list.screenFlats);
+  renderer.Draw(list, settings.qualityLevel);
 }
 
 void Application::SetPaused(bool value) {

@@ -13,8 +13,10 @@
 
 namespace Korvalo::Engine {
 
+class Canvases;
 class LifeCycle;
 class PhysicsWorld;
+class PointerSystem;
 class Pools;
 class SceneManager;
 class Stage;
@@ -82,6 +84,8 @@ class Application {
   Pools& GetPools() { return *pools; }
   PhysicsWorld& Physics() { return *physics; }
   Stage& GetStage() { return *stage; }
+  Canvases& GetCanvases() { return *canvases; }
+  PointerSystem& Pointers() { return *pointers; }
 
   int ObjectCount() const;
 
@@ -105,6 +109,8 @@ class Application {
   std::unique_ptr<Tweener> tweens;
   std::unique_ptr<PhysicsWorld> physics;
   std::unique_ptr<Stage> stage;
+  std::unique_ptr<Canvases> canvases;
+  std::unique_ptr<PointerSystem> pointers;
   std::unique_ptr<LifeCycle> lifeCycle;
   std::unique_ptr<SceneManager> scenes;
   std::unique_ptr<Pools> pools;

@@ -79,10 +79,13 @@ void SceneObject::SetParent(SceneObject& newParent, bool worldPositionStays) {
     transform.localRotation = glm::conjugate(outer.Rotation()) * transform.Rotation();
     if (hasVolume) transform.localScale = transform.LossyScale() / outerScale;
   }
+  const Vec3 position = transform.localPosition;
   newParent.Adopt(LeaveParent());
   for (std::size_t i = 0; i < components.size(); ++i) {
     LogExceptions([&] { components[i]->OnParentChanged(); });
   }
+  // A rect transform has just followed its anchors.
+  if (worldPositionStays) transform.SetLocalPosition(position);
   RefreshActivation();
 }
 

@@ -10,10 +10,10 @@ void Drawable::OnEnable() { App().GetStage().Add(*this); }
 
 void Drawable::OnDisable() { App().GetStage().Remove(*this); }
 
-const DrawList& Stage::Collect(IVec2 screenSize) {
+DrawList& Stage::Collect(IVec2 screenSize) {
   list.Clear();
   list.screenSize = screenSize;
-  if (!camera || !camera->IsActiveAndEnabled()) return list;
+  if (!HasView()) return list;
 
   list.view = camera->GetView();
   if (sun && sun->IsActiveAndEnabled()) list.lighting = sun->lighting;
@@ -21,6 +21,8 @@ const DrawList& Stage::Collect(IVec2 screenSize) {
   for (const Drawable* drawable : drawables) drawable->Draw(list, frustum);
   return list;
 }
+
+bool Stage::HasView() const { return camera && camera->IsActiveAndEnabled(); }
 
 void Stage::Add(Drawable& drawable) {
   drawable.place = drawables.size();

@@ -30,7 +30,9 @@ class Drawable : public Component {
 /// Knows all that can be seen in the world, and turns it into a draw list.
 class Stage {
  public:
-  const DrawList& Collect(IVec2 screenSize);
+  DrawList& Collect(IVec2 screenSize);
+  /// Without a camera nothing in the world is drawn.
+  bool HasView() const;
 
   /// The camera that shows the world, and its light: of each, the one enabled last.
   Handle<const Camera> camera;
