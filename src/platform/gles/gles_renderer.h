@@ -18,6 +18,9 @@ class GlesRenderer final : public Engine::Renderer {
 
   void Draw(const Engine::DrawList& list, int qualityLevel) override;
 
+  /// The first half of Draw, for measuring: it batches the list and hands the data to the driver.
+  void Prepare(const Engine::DrawList& list, int qualityLevel);
+
   /// Of the last frame, the shadow pass included.
   int DrawCalls() const;
 

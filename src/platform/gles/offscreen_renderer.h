@@ -19,6 +19,9 @@ class OffscreenRenderer final : public Engine::Renderer {
   /// Returns when the frame is finished, not when it is queued.
   void Draw(const Engine::DrawList& list, int qualityLevel) override;
 
+  /// See GlesRenderer.
+  void Prepare(const Engine::DrawList& list, int qualityLevel);
+
   /// Both are of the last frame.
   Engine::AssetRef<Engine::Picture> ReadPicture() const;
   int DrawCalls() const;

@@ -21,7 +21,7 @@ using Stream = std::unique_ptr<SDL_RWops, StreamCloser>;
 
 /// The bytes must outlive the stream.
 Stream StreamOver(std::string_view bytes);
-/// Shares the picture's pixels, and is only to be read.
+/// Shares the picture's pixels; SDL has no read-only surface.
 Surface SurfaceOver(const Engine::Picture& picture);
 
 /// Takes what an SDL call returned. For none it throws std::runtime_error: `failure`, then SDL's

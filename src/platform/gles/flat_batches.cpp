@@ -1,0 +1,110 @@
+#include "platform/gles/flat_batches.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/gles/image_shape.h"
+
+namespace Korvalo::Platform {
+namespace {
+
+using Engine::Mat4;
+using Engine::Vec2;
+using Engine::Vec4;
+
+constexpr float widestOutline = 0.15F;  // Ems.
+
+/// The longest side at which to rasterise a sprite that is shown at `pixelsPerUnit`. It is from 1.4
+/// to 2 texels a pixel, which a bilinear filter shows sharply wherever the pixels fall, and comes
+/// in steps, so that an image that swells does not need a new raster every frame.
+int RasterSide(const Engine::Sprite& sprite, Vec2 pixelsPerUnit) {
+  const auto [least, most] = std::minmax(pixelsPerUnit.x, pixelsPerUnit.y);
+  const float shown = std::min(most, 2 * least) * std::max(sprite.size.x, sprite.size.y);
+  const float steps = std::floor(2 * std::log2(std::clamp(2 * shown, 16.0F, 1024.0F)));
+  return static_cast<int>(std::exp2(steps / 2));
+}
+
+Mat4 ScreenToClip(Vec2 size) {
+  Mat4 toClip = glm::ortho(0.0F, size.x, 0.0F, size.y);
+  toClip[2].z = 0;
+  return toClip;
+}
+
+}  // namespace
+
+void FlatBatches::Gather(const Engine::DrawList& list) {
+  screenSize = list.screenSize;
+  const Mat4 worldToClip = list.view.projection * list.view.worldToView;
+  atlas.Fill([&] {
+    quads.clear();
+    Add(list.worldFlats, worldToClip);
+    quadsAmongMeshes = quads.size();
+    Add(list.floatingFlats, worldToClip);
+    Add(list.screenFlats, ScreenToClip(screenSize));
+  });
+}
+
+void FlatBatches::Add(std::span<const Engine::FlatDraw> flats, const Mat4& toClip) {
+  for (const Engine::FlatDraw& flat : flats) {
+    const Mat4& placement = flat.placement;
+    const Plane plane{toClip * placement[0], toClip * placement[1], toClip * placement[3]};
+    std::visit([&](const auto& look) { Add(plane, flat.rect, look); }, flat.look);
+  }
+}
+
+void FlatBatches::Add(const Plane& plane, const Engine::Rect& rect, const Engine::ImageLook& look) {
+  const ImageShape shape(rect, look);
+  if (look.color.a <= 0 || shape.Quads().empty()) return;
+
+  Vec4 region = atlas.White();
+  if (look.sprite) {
+    const Vec2 pixelsPerUnit = PixelsPerUnit(plane, rect.Center()) * shape.Scale();
+    region = atlas.Of(*look.sprite, RasterSide(*look.sprite, pixelsPerUnit));
+  }
+  const Bytes4 color = ToBytes(look.color);
+  for (const ImageShape::Quad& corners : shape.Quads()) {
+    std::ranges::transform(corners, quads.emplace_back().begin(), [&](const auto& corner) {
+      const Vec2 uv = glm::mix(Vec2(region), Vec2(region.z, region.w), corner.uv);
+      return FlatVertex{plane.At(corner.position), uv + 0.5F, color};
+    });
+  }
+}
+
+void FlatBatches::Add(const Plane& plane, const Engine::Rect& rect, const Engine::TextLook& look) {
+  const Engine::TextStyle& style = *look.style;
+  const float opacity = look.opacity * style.color.a;
+  if (opacity <= 0) return;
+
+  const auto glyphs = typesetter.Set(look.text, style, rect);
+  // All outlines go first: each would otherwise bite into the letter before it.
+  if (style.outlineWidth > 0) {
+    AddGlyphs(plane, glyphs, style.outlineColor * Vec4(1, 1, 1, opacity),
+              std::min(style.outlineWidth, widestOutline));
+  }
+  AddGlyphs(plane, glyphs, {Engine::Vec3(style.color), opacity}, 0);
+}
+
+void FlatBatches::AddGlyphs(const Plane& plane, std::span<const PlacedGlyph> glyphs,
+                            Engine::Color color, float outlineWidth) {
+  const Bytes4 bytes = ToBytes(color);
+  const float edge = 0.5F - outlineWidth * Font::texelsPerEm / (2 * Font::fieldSpread);
+  for (const PlacedGlyph& placed : glyphs) {
+    const Region region = atlas.Of(*placed.glyph->field);
+    const Vec4 corner = plane.At(placed.rect.Min());
+    const Vec4 across = plane.x * placed.rect.width;
+    const Vec4 up = plane.y * placed.rect.height;
+    quads.push_back({{{corner, {region.x, region.y}, bytes, edge},
+                      {corner + across, {region.z, region.y}, bytes, edge},
+                      {corner + across + up, {region.z, region.w}, bytes, edge},
+                      {corner + up, {region.x, region.w}, bytes, edge}}});
+  }
+}
+
+Vec2 FlatBatches::PixelsPerUnit(const Plane& plane, Vec2 point) const {
+  const Vec2 pixels = screenSize / (2 * std::max(plane.At(point).w, 0.01F));
+  return {glm::length(Vec2(plane.x) * pixels), glm::length(Vec2(plane.y) * pixels)};
+}
+
+}  // namespace Korvalo::Platform

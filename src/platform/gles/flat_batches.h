@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+#include "platform/gles/atlas.h"
+#include "platform/text/font.h"
+#include "platform/text/typesetter.h"
+
+namespace Korvalo::Platform {
+
+struct FlatVertex {
+  Engine::Vec4 clipPosition{0};
+  glm::vec<2, std::uint16_t> uv{0};
+  Bytes4 color{0};
+  /// The value of the distance field at which the ink ends; 0 for an image.
+  float glyphEdge = 0;
+};
+
+using FlatQuad = std::array<FlatVertex, 4>;
+
+/// A frame's images and texts as quads on one atlas, in the order in which they are drawn.
+class FlatBatches {
+ public:
+  explicit FlatBatches(const std::filesystem::path& fontFile) : font(fontFile) {}
+
+  void Gather(const Engine::DrawList& list);
+
+  std::span<const FlatQuad> Quads() const { return quads; }
+  /// These come first and can be hidden by meshes; the rest are laid over everything.
+  std::size_t QuadsAmongMeshes() const { return quadsAmongMeshes; }
+  const Atlas& GetAtlas() const { return atlas; }
+
+ private:
+  /// A flat's own plane in clip space.
+  struct Plane {
+    Engine::Vec4 At(Engine::Vec2 point) const { return origin + x * point.x + y * point.y; }
+
+    Engine::Vec4 x;
+    Engine::Vec4 y;
+    Engine::Vec4 origin;
+  };
+
+  void Add(std::span<const Engine::FlatDraw> flats, const Engine::Mat4& toClip);
+  void Add(const Plane& plane, const Engine::Rect& rect, const Engine::ImageLook& look);
+  void Add(const Plane& plane, const Engine::Rect& rect, const Engine::TextLook& look);
+  void AddGlyphs(const Plane& plane, std::span<const PlacedGlyph> glyphs, Engine::Color color,
+                 float outlineWidth);
+  Engine::Vec2 PixelsPerUnit(const Plane& plane, Engine::Vec2 point) const;
+
+  Font font;
+  Typesetter typesetter{font};
+  Atlas atlas{2048, 1};
+
+  Engine::Vec2 screenSize{0};
+  std::vector<FlatQuad> quads;
+  std::size_t quadsAmongMeshes = 0;
+};
+
+}  // namespace Korvalo::Platform

@@ -1,0 +1,99 @@
+#include "platform/gles/mesh_batches.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace Korvalo::Platform {
+namespace {
+
+using Engine::MeshDraw;
+
+enum class Role { Seen, SeenAndCasting, Casting };
+
+// The fields of an entry's order, by their lowest bit. Below the role's is the depth.
+constexpr int roleBit = 20;
+constexpr int mirroredBit = 22;
+constexpr int seeThroughBit = 23;
+constexpr int rankBit = 24;
+
+/// Positive floats compare as their bits do.
+std::uint64_t LeadingBits(float value, int count) {
+  return std::bit_cast<std::uint32_t>(std::max(0.0F, value)) >> (31 - count);
+}
+
+std::uint64_t Field(auto value, int bit) { return static_cast<std::uint64_t>(value) << bit; }
+
+std::uint64_t OrderWithinMesh(const MeshDraw& draw, const Engine::View& view, bool castsShadow) {
+  const Role seen = castsShadow ? Role::SeenAndCasting : Role::Seen;
+  const float depth = Engine::TransformPoint(view.worldToView, draw.toWorld[3]).z;
+  return Field(draw.material->color.a * draw.tint.a < 1, seeThroughBit) |
+         Field(glm::determinant(Engine::Mat3(draw.toWorld)) < 0, mirroredBit) |
+         Field(draw.isInView ? seen : Role::Casting, roleBit) | LeadingBits(depth, roleBit);
+}
+
+/// At its natural size, within what a material needs from near and can afford.
+int PictureSide(const Engine::Sprite& picture) {
+  return static_cast<int>(std::clamp(std::max(picture.size.x, picture.size.y), 240.0F, 1008.0F));
+}
+
+}  // namespace
+
+void MeshBatches::Gather(const Engine::DrawList& list, bool withShadows) {
+  meshes.Sweep();
+  Sort(list, withShadows);
+  pictures.Fill([this] { Batch(); });
+  Upload<MeshInstance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+}
+
+const MeshBatches::KnownMesh& MeshBatches::Know(const Engine::Mesh& mesh) {
+  return meshes.Get(mesh, [&] {
+    const std::uint64_t size = LeadingBits(glm::length(mesh.bounds.extents), 8);
+    return KnownMesh{GpuMesh(mesh), size << 32 | meshesKnown++};
+  });
+}
+
+void MeshBatches::Sort(const Engine::DrawList& list, bool withShadows) {
+  entries.clear();
+  for (const MeshDraw& draw : list.meshes) {
+    const bool castsShadow = withShadows && draw.castsShadow;
+    if (!draw.isInView && !castsShadow) continue;
+    const KnownMesh& mesh = Know(*draw.mesh);
+    entries.push_back({Field(mesh.rank, rankBit) | OrderWithinMesh(draw, list.view, castsShadow),
+                       &draw, &mesh.gpu});
+  }
+  std::ranges::sort(entries, {}, &Entry::order);
+}
+
+void MeshBatches::Batch() {
+  batches.clear();
+  instances.clear();
+  std::uint64_t batchOrder = 0;
+  for (const Entry& entry : entries) {
+    if (batches.empty() || entry.order >> mirroredBit != batchOrder) {
+      batchOrder = entry.order >> mirroredBit;
+      const std::size_t begin = instances.size();
+      batches.push_back({entry.mesh, (entry.order & Field(1, seeThroughBit)) != 0,
+                         (entry.order & Field(1, mirroredBit)) != 0, false, begin, begin, begin});
+    }
+    MeshBatch& batch = batches.back();
+    instances.push_back(InstanceOf(entry, batch));
+
+    const auto role = static_cast<Role>(entry.order >> roleBit & 3);
+    batch.end = instances.size();
+    if (role == Role::Seen) batch.beginOfCasting = batch.end;
+    if (role != Role::Casting) batch.endOfSeen = batch.end;
+  }
+}
+
+MeshInstance MeshBatches::InstanceOf(const Entry& entry, MeshBatch& batch) {
+  const MeshDraw& draw = *entry.draw;
+  const Engine::Material& material = *draw.material;
+  const bool hasPicture = draw.isInView && material.picture && entry.mesh->ShowsPictures();
+  batch.hasPictures |= hasPicture;
+  return {glm::mat3x4(glm::transpose(draw.toWorld)), ToBytes(material.color * draw.tint),
+          ToBytes({material.gloss, material.glow, 0, 0}),
+          hasPicture ? pictures.Of(*material.picture, PictureSide(*material.picture))
+                     : pictures.White()};
+}
+
+}  // namespace Korvalo::Platform
