@@ -1,0 +1,74 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "engine/application/application.h"
+#include "engine/pools/pools.h"
+#include "framework/flow/pools/game_play_pool_system.h"
+
+namespace Korvalo::Systems::InGamePoolSystem {
+
+/// Spawns objects whose root carries a T, and remembers them so that all can be returned at once.
+/// It is registered with GamePlayPoolSystem while it is enabled.
+template <class T>
+class BaseInGamePoolController : public Engine::Component, public IDespawnablePoolController {
+ public:
+  T& Spawn(const Engine::TemplateRef& source, Engine::SceneObject& parent,
+           bool worldPositionStays) {
+    return Remember(App().GetPools().Spawn(source, parent, worldPositionStays));
+  }
+
+  T& Spawn(const Engine::TemplateRef& source, Engine::Vec3 position, Engine::Quat rotation) {
+    return Remember(App().GetPools().Spawn(source, position, rotation));
+  }
+
+  /// Ignores an item that this controller did not spawn, or has taken back already.
+  void Despawn(T& item) {
+    const auto found = std::find(spawnedObjects.begin(), spawnedObjects.end(), &item);
+    if (found == spawnedObjects.end()) return;
+    // Forgotten first, because its despawn notice may call back here.
+    spawnedObjects.erase(found);
+    App().GetPools().Despawn(item.Owner());
+  }
+
+  void DespawnAll() override {
+    for (const Engine::Handle<T>& item : std::exchange(spawnedObjects, {})) {
+      if (item) App().GetPools().Despawn(item->Owner());
+    }
+  }
+
+  /// Oldest first.
+  std::span<const Engine::Handle<T>> SpawnedObjects() const { return spawnedObjects; }
+
+ protected:
+  virtual void Initialize() {
+    registry = &*SystemRef<GamePlayPoolSystem>();
+    registry->AddToPool(*this);
+  }
+
+  /// Does not ask the locator, which would make a new registry for a scene that is being torn down.
+  virtual void DeInitialize() {
+    if (registry) registry->RemoveFromPool(*this);
+  }
+
+ private:
+  void OnEnable() override { Initialize(); }
+  void OnDisable() override { DeInitialize(); }
+
+  T& Remember(Engine::SceneObject& spawned) {
+    return *spawnedObjects.emplace_back(spawned.Require<T>());
+  }
+
+  Engine::Handle<GamePlayPoolSystem> registry;
+  std::vector<Engine::Handle<T>> spawnedObjects;
+};
+
+}  // namespace Korvalo::Systems::InGamePoolSystem
+
+namespace Korvalo {
+
+using Systems::InGamePoolSystem::BaseInGamePoolController;
+
+}  // namespace Korvalo

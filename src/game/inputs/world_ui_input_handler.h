@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/ui/cameras/camera_system.h"
+#include "framework/ui/input/input_events.h"
+#include "game/inputs/clickable.h"
+
+namespace Korvalo::Papermint::Inputs {
+
+/// Clicks a world button when a touch both begins and ends on it.
+class WorldUI_InputHandler final : public Engine::Component {
+ private:
+  void OnEnable() override;
+
+  void OnPointerDownEvent(const Korvalo::Systems::Input::Events::PointerDownEvent& event);
+  void OnPointerUpEvent(const Korvalo::Systems::Input::Events::PointerUpEvent& event);
+
+  /// None unless the nearest collider under the screen point is a button's.
+  Engine::Handle<IClickable> ClickableAt(Engine::Vec2 position);
+
+  SystemRef<Korvalo::Systems::Cameras::CameraSystem> cameraSystem;
+  Engine::Handle<IClickable> currentClickable;
+};
+
+}  // namespace Korvalo::Papermint::Inputs

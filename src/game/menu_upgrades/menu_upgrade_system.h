@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/core/systems/base_system.h"
+#include "framework/flow/currency/currency_system.h"
+#include "game/menu_upgrades/menu_upgrade_events.h"
+#include "game/tables/menu_upgrade_button_data.h"
+
+namespace Korvalo::Papermint::MenuUpgrades {
+
+/// Keeps the step that each of the five factory-wide upgrades has reached. The menu's rows charge
+/// for a step and announce its effect.
+class MenuUpgradeSystem final : public BaseSystem<MenuUpgradeSystem> {
+ public:
+  using Table = Engine::AssetRef<const MenuUpgradeButtonData>;
+
+  /// Always a step that the upgrade's table has, whatever was saved.
+  int OfflineEarning_ButtonIndex() const { return offlineEarning.Step(); }
+  int QualityPaper_ButtonIndex() const { return qualityPaper.Step(); }
+  int SustainableMachines_ButtonIndex() const { return sustainableMachines.Step(); }
+  int ArmTweak_ButtonIndex() const { return armTweak.Step(); }
+  int BetterMachineOil_ButtonIndex() const { return betterMachineOil.Step(); }
+
+  /// The percentage taken off the arms' prices.
+  float SustainableMachines_DecreaseValue() const { return sustainableMachines.Value(); }
+  /// The percentage added to the arms' print values.
+  float ArmTweak_IncreaseValue() const { return armTweak.Value(); }
+  /// The ticks taken off the presses' intervals.
+  float BetterMachineOil_Value() const { return betterMachineOil.Value(); }
+
+  /// Whether the player can afford a next step of any upgrade.
+  bool Check() const;
+
+  void IncreaseMenuUpgradeButtonIndex_OfflineEarning() { offlineEarning.Increase(); }
+  void IncreaseMenuUpgradeButtonIndex_QualityPaper() { qualityPaper.Increase(); }
+  void IncreaseMenuUpgradeButtonIndex_SustainableMachines() { sustainableMachines.Increase(); }
+  void IncreaseMenuUpgradeButtonIndex_ArmTweak() { armTweak.Increase(); }
+  void IncreaseMenuUpgradeButtonIndex_BetterMachineOil() { betterMachineOil.Increase(); }
+
+  Table offlineEarning_UpgradeData;
+  Table qualityPaper_UpgradeData;
+  Table sustainableMachines_UpgradeData;
+  Table armTweak_UpgradeData;
+  Table betterMachineOil_UpgradeData;
+
+ private:
+  struct Upgrade {
+    /// Throws MissingReference when none was authored.
+    const MenuUpgradeButtonData& Data() const;
+    int Step() const;
+    float Value() const { return Data().EarnUpgradeValues[Step()]; }
+    void Increase() { buttonIndex = Step() + 1; }
+
+    const Table& table;
+    int buttonIndex = 0;  // As saved, so it may lie outside the table.
+  };
+
+  void DeclareSavedFields(SavedFields& fields) override;
+
+  static bool Enable_Upgrade(const Upgrade& upgrade, double amount);
+
+  Upgrade offlineEarning{offlineEarning_UpgradeData};
+  Upgrade qualityPaper{qualityPaper_UpgradeData};
+  Upgrade sustainableMachines{sustainableMachines_UpgradeData};
+  Upgrade armTweak{armTweak_UpgradeData};
+  Upgrade betterMachineOil{betterMachineOil_UpgradeData};
+  CurrencyRef currency;
+};
+
+}  // namespace Korvalo::Papermint::MenuUpgrades

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/stage/mesh_renderer.h"
+#include "engine/stage/world_text.h"
+#include "framework/flow/pools/base_in_game_pool_controller.h"
+#include "game/tables/money_upgrade_datas.h"
+
+namespace Korvalo::Papermint::MoneyPapers {
+
+class MoneyPaperPoolController;
+
+/// One pooled sheet of money. Its object also carries its renderer and its collider.
+class MoneyPaper final : public Engine::Component, public Engine::IPoolable {
+ public:
+  float Amount() const { return amount; }
+  /// The look and the text follow.
+  void SetAmount(float value);
+  void IncreaseAmount(float increaseAmount) { SetAmount(amount + increaseAmount); }
+  void Despawn();
+
+  Engine::AssetRef<const MoneyUpgradeDatas> moneyUpgradeDatas;
+  Engine::Handle<Engine::WorldText> text;
+
+ private:
+  void OnSpawn() override { Reset(); }
+  void OnDespawn() override;
+
+  void Reset();
+  void SetData(const MoneyUpgradeData& data);
+  void SetText();
+
+  Engine::Handle<Engine::MeshRenderer> meshRenderer;
+  float amount = 0;
+  PoolRef<MoneyPaperPoolController> poolController;
+};
+
+class MoneyPaperPoolController : public BaseInGamePoolController<MoneyPaper> {
+ public:
+  MoneyPaper& SpawnMoneyPaper(Engine::Vec3 position, Engine::Quat rotation) {
+    return Spawn(moneyPaperTemplate, position, rotation);
+  }
+
+  Engine::TemplateRef moneyPaperTemplate;
+};
+
+}  // namespace Korvalo::Papermint::MoneyPapers
