@@ -26,6 +26,7 @@ endfunction()
 # One library per layer: a call against the direction of the layers does not link.
 function(papermint_layer folder)
   papermint_sources(sources ${folder})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")  # That belongs to a program, not a library.
   add_library(papermint_${folder} STATIC ${sources})
   target_include_directories(papermint_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(papermint_${folder} ${ARGN})

@@ -42,6 +42,15 @@ void PhysicsWorld::Layer::Cast(const Ray& ray, float maxDistance,
   }
 }
 
+std::vector<const BoxCollider*> PhysicsWorld::Colliders(LayerMask mask) const {
+  std::vector<const BoxCollider*> all;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const std::vector<BoxCollider*>& colliders = layers[i].colliders;
+    if (mask >> i & 1) all.insert(all.end(), colliders.begin(), colliders.end());
+  }
+  return all;
+}
+
 void PhysicsWorld::Add(BoxCollider& collider) {
   Layer& layer = layers.at(collider.layer);
   collider.place = layer.colliders.size();

@@ -28,6 +28,8 @@ class PhysicsWorld {
   /// The nearest hit.
   std::optional<RayHit> RayCast(const Ray& ray, float maxDistance = unlimited,
                                 LayerMask mask = allLayers);
+  /// The enabled ones, in no particular order.
+  std::vector<const BoxCollider*> Colliders(LayerMask mask) const;
 
  private:
   friend BoxCollider;

@@ -39,23 +39,22 @@ class OpenAlMixer::Source final : public Engine::Voice {
     mixer.sounding.push_back(this);
   }
 
-  ~Source() override {
-    std::erase(mixer.sounding, this);
-    alDeleteSources(1, &name);
-  }
+  ~Source() override { Cut(); }
 
   void Adjust(const Engine::VoiceMix& next) override {
-    if (next != mix) Apply(next);
+    if (name != 0 && next != mix) Apply(next);
   }
 
   bool HasEnded() const override {
     ALint state = AL_STOPPED;
-    alGetSourcei(name, AL_SOURCE_STATE, &state);
+    if (name != 0) alGetSourcei(name, AL_SOURCE_STATE, &state);
     return state == AL_STOPPED;
   }
 
+  /// Gives the source back at once: OpenAL has only so many, stopped or not.
   void Cut() {
-    alSourceStop(name);
+    if (name != 0) alDeleteSources(1, &name);
+    name = 0;
     std::erase(mixer.sounding, this);
   }
 
@@ -85,7 +84,7 @@ class OpenAlMixer::Source final : public Engine::Voice {
   OpenAlMixer& mixer;
   Engine::AssetRef<const Engine::AudioClip> clip;  // Keeps its buffer from being dropped.
   Engine::VoiceMix mix;
-  ALuint name = 0;
+  ALuint name = 0;  // 0 once it has been cut.
 };
 
 OpenAlMixer::OpenAlMixer(ALCdevice* opened, const ALCint* attributes)

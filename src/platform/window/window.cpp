@@ -33,7 +33,7 @@ Engine::IVec2 FitToDisplay(Engine::IVec2 size) {
 
 SDL_Window* Open(const SdlSubsystem& video, const std::string& title, Engine::IVec2 wanted) {
   if (!HasDisplay(video)) throw std::runtime_error("There is no display to open a window on");
-  // The left button is made a finger by the loop; SDL's own emulation would double it.
+  // The left button is made a finger by FingerInput; SDL's own emulation would double it.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -52,8 +52,10 @@ SDL_Window* Open(const SdlSubsystem& video, const std::string& title, Engine::IV
 
 }  // namespace
 
-Window::Window(const std::string& title, Engine::IVec2 size)
-    : video(SDL_INIT_VIDEO), window(Open(video, title, size), SDL_DestroyWindow), context(*window) {
+Window::Window(const std::string& title, Engine::IVec2 wanted)
+    : video(SDL_INIT_VIDEO),
+      window(Open(video, title, wanted), SDL_DestroyWindow),
+      context(*window) {
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   Measure();
@@ -70,13 +72,10 @@ void Window::OpenPage(const std::string& address) {
 void Window::Measure() {
   Engine::IVec2 pixels{0};
   SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
-  SDL_GetWindowSize(window.get(), &desktopSize.x, &desktopSize.y);
+  SDL_GetWindowSize(window.get(), &size.x, &size.y);
+  size = glm::max(size, 1);
   // SDL keeps a window clear of notches and system bars, so all of it is safe.
   screen = Engine::Screen::Whole(glm::max(pixels, 1));
-}
-
-Engine::Vec2 Window::ToFraction(Engine::IVec2 point) const {
-  return (Engine::Vec2(point) + 0.5F) / Engine::Vec2(glm::max(desktopSize, 1));
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window.get()); }

@@ -12,9 +12,9 @@ namespace Korvalo::Platform {
 /// The game's resizable window, with an OpenGL ES context that is current while it lives.
 class Window final : public Engine::Device {
  public:
-  /// `size` is in the desktop's units, and shrinks in proportion to fit the display. Throws
+  /// `wanted` is in the desktop's units, and shrinks in proportion to fit the display. Throws
   /// std::runtime_error without a display or without OpenGL ES 3.
-  Window(const std::string& title, Engine::IVec2 size);
+  Window(const std::string& title, Engine::IVec2 wanted);
 
   Engine::Screen GetScreen() const override { return screen; }
   int ProcessorCount() const override;
@@ -22,8 +22,8 @@ class Window final : public Engine::Device {
 
   /// Between frames only, so that a frame sees one screen size throughout.
   void Measure();
-  /// From the desktop's units from the top left to a share of the window's width and height.
-  Engine::Vec2 ToFraction(Engine::IVec2 point) const;
+  /// In the desktop's units: less than the screen's size on a high-density display.
+  Engine::IVec2 Size() const { return size; }
   void Present();
 
  private:
@@ -31,7 +31,7 @@ class Window final : public Engine::Device {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   GlContext context;
   Engine::Screen screen;
-  Engine::IVec2 desktopSize{1};  // Less than the screen's on a high-density display.
+  Engine::IVec2 size{1};
 };
 
 }  // namespace Korvalo::Platform

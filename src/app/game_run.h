@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/application/application.h"
+#include "services/local_services.h"
+
+namespace Korvalo::Launcher {
+
+/// The whole game, started and ready for its first frame. Destroying it without Close saves
+/// nothing.
+class GameRun {
+ public:
+  /// Throws for content that is missing or bad; nothing has been saved then.
+  GameRun(Engine::Services services, Engine::LaunchOptions options);
+
+  /// Sends the pause notice, on which the game saves, and then the quit notice.
+  void Close();
+
+  Engine::Application& App() { return app; }
+  const Local::LocalServices& GetLocalServices() const { return localServices; }
+
+ private:
+  Engine::Application app;
+  Local::LocalServices localServices;
+};
+
+}  // namespace Korvalo::Launcher

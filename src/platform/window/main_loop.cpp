@@ -1,0 +1,97 @@
+#include "platform/window/main_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/application/application.h"
+#include "platform/window/finger_input.h"
+#include "platform/window/frame_pacer.h"
+#include "platform/window/window.h"
+
+namespace Korvalo::Platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A signal that arrives just before the wait begins, or on another thread, does not end the wait.
+constexpr int longestWaitMilliseconds = 1000;
+
+class MainLoop {
+ public:
+  MainLoop(Engine::Application& app, Window& window) : app(app), window(window) {}
+
+  void Run() {
+    for (TakeEvents(); !closing; TakeEvents()) {
+      if (app.IsPaused()) {
+        SDL_WaitEventTimeout(nullptr, longestWaitMilliseconds);
+      } else {
+        RunFrame();
+      }
+    }
+  }
+
+ private:
+  void RunFrame() {
+    window.Measure();
+    app.RunFrame(pacer.BeginFrame(Clock::now()));
+    window.Present();
+    KeepScreenAwake(app.Settings().screenNeverSleeps);
+    std::this_thread::sleep_until(pacer.ScheduleNext(app.Settings().targetFrameRate));
+  }
+
+  void TakeEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: closing = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        default: fingers.Handle(event, window.Size(), window.GetScreen().size);
+      }
+    }
+  }
+
+  void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: return SetPaused(true);
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: return SetPaused(false);
+      case SDL_WINDOWEVENT_FOCUS_LOST: return fingers.CancelAll();
+      default: return;
+    }
+  }
+
+  /// The system reports one change through several events; the game hears of it once.
+  void SetPaused(bool paused) {
+    if (paused == app.IsPaused()) return;
+    app.SetPaused(paused);
+    if (paused) {
+      fingers.CancelAll();
+      KeepScreenAwake(false);
+    } else {
+      pacer = FramePacer(Clock::now());
+    }
+  }
+
+  static void KeepScreenAwake(bool awake) {
+    if (awake == !SDL_IsScreenSaverEnabled()) return;
+    (awake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+  }
+
+  Engine::Application& app;
+  Window& window;
+  FingerInput fingers{app.Pointers()};
+  FramePacer pacer{Clock::now()};
+  bool closing = false;
+};
+
+}  // namespace
+
+void RunMainLoop(Engine::Application& app, Window& window) { MainLoop(app, window).Run(); }
+
+}  // namespace Korvalo::Platform
