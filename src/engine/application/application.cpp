@@ -1,5 +1,7 @@
 #include "engine/application/application.h"
 
+#include "engine/data/asset_library.h"
+#include "engine/serializer/preferences.h"
 #include "engine/physics/physics_world.h"
 #include "engine/pools/pools.h"
 #include "engine/scene/life_cycle.h"
@@ -16,6 +18,8 @@ Application::Application(Services services, LaunchOptions options)
     : services(std::move(services)),
       options(std::move(options)),
       random(this->options.seed),
+      assets(std::make_unique<AssetLibrary>(this->services.content)),
+      preferences(std::make_unique<Preferences>(this->services.data)),
       tweens(std::make_unique<Tweener>(time, random)),
       physics(std::make_unique<PhysicsWorld>()),
       stage(std::make_unique<Stage>()),

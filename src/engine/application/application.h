@@ -14,10 +14,12 @@
 namespace Korvalo::Engine {
 
 class Canvases;
+class AssetLibrary;
 class LifeCycle;
 class PhysicsWorld;
 class PointerSystem;
 class Pools;
+class Preferences;
 class SceneManager;
 class Stage;
 class Tweener;
@@ -79,6 +81,8 @@ class Application {
   /// For Task.
   Scheduler& Tasks() { return tasks; }
 
+  AssetLibrary& Assets() { return *assets; }
+  Preferences& GetPreferences() { return *preferences; }
   SceneManager& Scenes() { return *scenes; }
   Tweener& Tweens() { return *tweens; }
   Pools& GetPools() { return *pools; }
@@ -106,6 +110,8 @@ class Application {
   Scheduler routines{time};
   Scheduler secondScheduler{time};
   Scheduler tasks{time};
+  std::unique_ptr<AssetLibrary> assets;
+  std::unique_ptr<Preferences> preferences;
   std::unique_ptr<Tweener> tweens;
   std::unique_ptr<PhysicsWorld> physics;
   std::unique_ptr<Stage> stage;

@@ -13,4 +13,11 @@ class Asset : public Object {};
 template <class T>
 using AssetRef = std::shared_ptr<T>;
 
+/// For an authored reference that must be set; throws MissingReference when it is not.
+template <class T>
+T& Required(const AssetRef<T>& asset) {
+  if (!asset) throw MissingReference();
+  return *asset;
+}
+
 }  // namespace Korvalo::Engine
