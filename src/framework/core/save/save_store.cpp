@@ -1,0 +1,84 @@
+#include "framework/core/save/save_store.h"
+
+#include <algorithm>
+
+#include "engine/serializer/base64.h"
+#include "engine/serializer/preferences.h"
+
+namespace Korvalo::Systems::Save {
+namespace {
+
+template <class Work>
+void WarnOnFailure(std::string_view heading, Work work) {
+  try {
+    work();
+  } catch (const std::exception& failure) {
+    Engine::Log::Warning("{}{}", heading, failure.what());
+  }
+}
+
+constexpr std::string_view readingError = "Reading error: ";
+constexpr std::string_view writingError = "Writing error: ";
+
+}  // namespace
+
+SaveStore::SaveStore(Engine::Application& app)
+    : storage(*app.GetServices().data),
+      preferences(app.GetPreferences()),
+      backupKey(BackupKey(app)),
+      file(storage, fileName) {}
+
+std::string SaveStore::BackupKey(const Engine::Application& app) {
+  return app.Options().productName + "_BACKUP";
+}
+
+std::string SaveStore::DirectPathOf(std::string_view key) {
+  return key.empty() ? directFolder : fmt::format("{}/{}.dat", directFolder, key);
+}
+
+Engine::ValueMap SaveStore::Read() {
+  Engine::Snapshot inFile = ReadFile();
+  Engine::Snapshot inCopy = ReadCopy();
+  revision = std::max({revision, inFile.revision, inCopy.revision});
+
+  const bool copyWins = inFile.values.empty() || inCopy.revision > inFile.revision;
+  if (!copyWins || inCopy.values.empty()) return std::move(inFile.values);
+  Engine::Log::Warning("Reading the save data from its copy in the stored preferences.");
+  return std::move(inCopy.values);
+}
+
+void SaveStore::Write(const Engine::ValueMap& values, const DirectWritables& directWritables,
+                      Engine::DataFormat format) {
+  const std::string bytes = Engine::Serialize({values, ++revision}, format);
+  WarnOnFailure(writingError, [&] {
+    file.Replace(bytes);
+    if (!storage.Exists(directFolder)) storage.CreateFolder(directFolder);
+    for (const auto& [key, value] : directWritables) {
+      storage.ReplaceAtomically(DirectPathOf(key), value->GetByteArray());
+    }
+  });
+  preferences.SetString(backupKey, Engine::ToBase64(bytes));
+}
+
+void SaveStore::Flush() {
+  WarnOnFailure(writingError, [this] { preferences.Flush(); });
+}
+
+Engine::Snapshot SaveStore::ReadFile() {
+  Engine::Snapshot snapshot;
+  WarnOnFailure(readingError, [&] {
+    file.Read([&](std::string_view bytes) { snapshot = Engine::Deserialize(bytes); });
+  });
+  return snapshot;
+}
+
+Engine::Snapshot SaveStore::ReadCopy() {
+  Engine::Snapshot snapshot;
+  if (!preferences.HasKey(backupKey)) return snapshot;
+  WarnOnFailure(readingError, [&] {
+    snapshot = Engine::Deserialize(Engine::FromBase64(preferences.GetString(backupKey)));
+  });
+  return snapshot;
+}
+
+}  // namespace Korvalo::Systems::Save

@@ -1,0 +1,229 @@
+#include "framework/core/save/save_system.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/serializer/preferences.h"
+#include "framework/core/app/app_system.h"
+
+namespace Korvalo::Systems::Save {
+namespace {
+
+using Engine::Application;
+namespace Log = Engine::Log;
+
+/// In first-come order. A destroyed system stays, and a successor's values then override its own.
+struct Savables {
+  std::vector<std::shared_ptr<ISavable>> list;
+};
+
+Engine::Storage& DataFolder() { return *Application::Current().GetServices().data; }
+
+std::vector<SavedAsAttribute> FieldsOf(ISavable& savable) {
+  SavedFields fields;
+  savable.DeclareSavedFields(fields);
+  return std::move(fields.all);
+}
+
+bool IsUsable(std::string_view key) {
+  if (key.empty()) Log::Warning("Key is null or empty");
+  return !key.empty();
+}
+
+/// One savable's failure must not cost the others their save.
+template <class Step>
+void ForEachSavable(Step step) {
+  const auto& list = Engine::PerRun<Savables>().list;
+  // By index, because a hook may set up another system.
+  for (std::size_t i = 0; i < list.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    Engine::LogExceptions([&] { step(*list[i]); });
+  }
+}
+
+}  // namespace
+
+std::string SaveSystem::SavePath() { return DataFolder().FullPath(""); }
+
+std::string SaveSystem::SaveFullPath() { return DataFolder().FullPath(SaveStore::fileName); }
+
+std::string SaveSystem::SavePrefsBackupKey() {
+  return SaveStore::BackupKey(Application::Current());
+}
+
+bool SaveSystem::HasSave() { return DataFolder().Exists(SaveStore::fileName); }
+
+bool SaveSystem::HasBackup() {
+  return Application::Current().GetPreferences().HasKey(SavePrefsBackupKey());
+}
+
+void SaveSystem::DeleteSave() {
+  if (!HasSave()) return;
+  try {
+    DataFolder().Remove(SaveStore::directFolder);
+    DataFolder().Remove(SaveStore::fileName);
+  } catch (const Engine::StorageError& failure) {
+    Log::Warning("Deleting error: {} - {}", SaveFullPath(), failure.what());
+  }
+  if (!HasSave()) Log::Info("Save deleted successfully: {}", SaveFullPath());
+}
+
+void SaveSystem::DeleteBackup() {
+  if (!HasBackup()) return;
+  Engine::Preferences& preferences = Application::Current().GetPreferences();
+  preferences.DeleteKey(SavePrefsBackupKey());
+  preferences.Flush();
+  Log::Info("Backup deleted successfully: {}", SavePrefsBackupKey());
+}
+
+void SaveSystem::Set(std::string_view key, Engine::Value value) {
+  if (!IsUsable(key)) return;
+  if (const auto found = saveData.find(key); found != saveData.end()) {
+    found->second = std::move(value);
+  } else {
+    saveData.emplace(key, std::move(value));
+  }
+}
+
+void SaveSystem::Set(std::string_view key, std::shared_ptr<IDirectWritable> value) {
+  if (!IsUsable(key)) return;
+  if (value) {
+    directWritableSaveData[std::string(key)] = std::move(value);
+  } else {
+    Log::Warning("Value is null");
+  }
+}
+
+void SaveSystem::Read() {
+  saveData = Disk().Read();
+  if (saveData.empty()) isFirstRun = true;
+}
+
+void SaveSystem::Write() {
+  Disk().Write(saveData, directWritableSaveData,
+               SystemRef<Systems::App::AppSystem>()->SaveDataFormat());
+}
+
+void SaveSystem::SaveAll() {
+  ForEachSavable([this](ISavable& savable) { StoreFields(savable); });
+}
+
+void SaveSystem::LoadAll() {
+  ForEachSavable([this](ISavable& savable) { LoadFields(savable); });
+}
+
+void SaveSystem::OnApplicationPause(bool paused) {
+  if (!IsRegistered()) return;
+  if (paused) {
+    wasSavedOnPause = SaveToDisk();
+    return;
+  }
+  const bool diskIsCurrent = std::exchange(wasSavedOnPause, false);
+  if (std::exchange(isSessionFirstRead, false)) return;
+  // Otherwise reading would throw away all that has happened since the last save.
+  if (diskIsCurrent) {
+    Read();
+    LoadAll();
+  }
+  StartHibritSaveRoutine();
+}
+
+const Engine::Value* SaveSystem::Find(std::string_view key) const {
+  if (key.empty())
+    Log::Warning("Key is null or empty. Returning default value for requested type.");
+  const auto found = key.empty() ? saveData.end() : saveData.find(key);
+  return found == saveData.end() ? nullptr : &found->second;
+}
+
+void SaveSystem::RefuseType(std::string_view key, const Engine::Value& stored,
+                            const Engine::Value& wanted) {
+  throw std::runtime_error(fmt::format("The saved value '{}' is of the type {}, not {}.", key,
+                                       Engine::TypeNameOf(stored), Engine::TypeNameOf(wanted)));
+}
+
+bool SaveSystem::ReadDirectWritable(std::string_view key, IDirectWritable& value) const {
+  const std::string path = SaveStore::DirectPathOf(key);
+  if (key.empty() || !DataFolder().Exists(path)) return false;
+  const std::string bytes = DataFolder().Read(path);
+  if (!bytes.empty()) value.SetWritable(bytes);
+  return !bytes.empty();
+}
+
+bool SaveSystem::Enter(std::shared_ptr<ISavable> savable, std::string_view errorHeading,
+                       const std::type_info& type, bool inUpperCase) {
+  if (!savable) {
+    std::string name = Engine::FullName(type);
+    const auto upper = [](unsigned char letter) { return std::toupper(letter); };
+    if (inUpperCase) std::ranges::transform(name, name.begin(), upper);
+    Log::Warning("{}{} is null.", errorHeading, name);
+    return false;
+  }
+  auto& list = Engine::PerRun<Savables>().list;
+  if (std::ranges::find(list, savable) == list.end()) list.push_back(std::move(savable));
+  return true;
+}
+
+void SaveSystem::StoreDefaults(ISavable& source) {
+  if (saveData.empty() && !isFirstRun) Read();
+  for (const SavedAsAttribute& field : FieldsOf(source)) {
+    if (!saveData.contains(field.Key)) Store(field);
+  }
+}
+
+void SaveSystem::LoadFields(ISavable& target) {
+  if (isFirstRun) return;
+  if (saveData.empty()) {
+    if (&target != this)
+      Log::Warning("Loading error: Save data is null, trying to read from disk.");
+    Read();
+  }
+  if (saveData.empty()) {
+    Log::Warning("Loading error: Save data is empty, nothing to load.");
+    return;
+  }
+  for (const SavedAsAttribute& field : FieldsOf(target)) {
+    const Engine::Value* stored = Find(field.Key);
+    if (stored && !field.write(*stored)) {
+      Log::Error("Loading error: the saved value '{}' is of the wrong type ({}).", field.Key,
+                 Engine::TypeNameOf(*stored));
+    }
+  }
+  target.PostLoad();
+}
+
+void SaveSystem::StoreFields(ISavable& source) {
+  source.PreSave();
+  for (const SavedAsAttribute& field : FieldsOf(source)) Store(field);
+}
+
+void SaveSystem::Store(const SavedAsAttribute& field) {
+  std::visit([&](auto content) { Set(field.Key, std::move(content)); }, field.read());
+}
+
+SaveStore& SaveSystem::Disk() { return disk ? *disk : disk.emplace(Application::Current()); }
+
+bool SaveSystem::SaveToDisk() {
+  SaveAll();
+  try {
+    Write();
+  } catch (...) {
+    Log::CurrentException();
+    return false;
+  }
+  Disk().Flush();
+  return true;
+}
+
+void SaveSystem::StartHibritSaveRoutine() {
+  if (!hibritSave) return;
+  hibritSaveRoutine.Stop();
+  hibritSaveRoutine = StartRoutine(HibritSaveRoutine());
+}
+
+Engine::Routine SaveSystem::HibritSaveRoutine() {
+  while (true) {
+    co_await Engine::WaitForSeconds(HIBRIT_SAVE_DURATION);
+    SaveToDisk();
+  }
+}
+
+}  // namespace Korvalo::Systems::Save

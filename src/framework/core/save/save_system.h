@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/save/save_store.h"
+#include "framework/core/systems/base_system.h"
+
+namespace Korvalo::Systems::Save {
+
+/// Owns the run's one save dictionary. It reaches the disk every 90 seconds of game time and on
+/// every pause. Quitting writes nothing: the platform pauses the game before it ends it.
+class SaveSystem final : public BaseSystem<SaveSystem> {
+ public:
+  using SaveData = Engine::ValueMap;
+
+  static constexpr int HIBRIT_SAVE_DURATION = 90;
+
+  static std::string SavePath();
+  static std::string SaveFileNameWithExtention() { return SaveStore::fileName; }
+  static std::string SaveFullPath();
+  static std::string SavePrefsBackupKey();
+
+  static bool HasSave();
+  static bool HasBackup();
+  static void DeleteSave();
+  static void DeleteBackup();
+
+  int ExecutionOrder() const override { return -998; }
+  void Initialize() override { StartHibritSaveRoutine(); }
+
+  /// Throws std::runtime_error when the key holds a value of another type.
+  template <PlainValue T>
+  T Get(std::string_view key, T defaultValue) const {
+    const Engine::Value* stored = Find(key);
+    if (!stored) return defaultValue;
+    if (const T* value = std::get_if<T>(stored)) return *value;
+    RefuseType(key, *stored, Engine::Value(std::move(defaultValue)));
+  }
+  void Set(std::string_view key, Engine::Value value);
+  void Set(std::string_view key, std::shared_ptr<IDirectWritable> value);
+  template <class T>
+  void SetDefault(std::string_view key, T value) {
+    if (!saveData.contains(key)) Set(key, std::move(value));
+  }
+
+  /// `value` is a new T when there is none to be found.
+  template <std::derived_from<IDirectWritable> T>
+  bool TryGetDirectWritable(std::string_view key, std::shared_ptr<T>& value) const {
+    const auto held = directWritableSaveData.find(key);
+    const bool isHeld = held != directWritableSaveData.end();
+    value = isHeld ? std::dynamic_pointer_cast<T>(held->second) : std::make_shared<T>();
+    return isHeld ? value != nullptr : ReadDirectWritable(key, *value);
+  }
+
+  const SaveData& Data() const { return saveData; }
+  /// Neither the file nor the copy held anything; systems keep their defaults for the whole run.
+  bool IsFirstRun() const { return isFirstRun; }
+
+  void Read();
+  /// Throws when the dictionary cannot be encoded. Does not flush the stored preferences.
+  void Write();
+  void SaveAll();
+  void LoadAll();
+
+  // Each of these three enters its argument in the list of savables, for the rest of the run.
+  template <std::derived_from<ISavable> T>
+  void SaveDefaults(const std::shared_ptr<T>& source) {
+    if (Enter(source, "Saving defaults error: ", typeid(T), true)) StoreDefaults(*source);
+  }
+  template <std::derived_from<ISavable> T>
+  void Load(const std::shared_ptr<T>& target) {
+    if (Enter(target, "Loading error: ", typeid(T), false)) LoadFields(*target);
+  }
+  template <std::derived_from<ISavable> T>
+  void Save(const std::shared_ptr<T>& source) {
+    if (Enter(source, "Saving error: ", typeid(T), true)) StoreFields(*source);
+  }
+  using BaseSystem::Load;
+  using BaseSystem::Save;
+
+ private:
+  void OnApplicationPause(bool paused) override;
+
+  const Engine::Value* Find(std::string_view key) const;
+  [[noreturn]] static void RefuseType(std::string_view key, const Engine::Value& stored,
+                                      const Engine::Value& wanted);
+  bool ReadDirectWritable(std::string_view key, IDirectWritable& value) const;
+
+  static bool Enter(std::shared_ptr<ISavable> savable, std::string_view errorHeading,
+                    const std::type_info& type, bool inUpperCase);
+  void StoreDefaults(ISavable& source);
+  void LoadFields(ISavable& target);
+  void StoreFields(ISavable& source);
+  void Store(const SavedAsAttribute& field);
+
+  SaveStore& Disk();
+  /// False when nothing was written, not even the copy.
+  bool SaveToDisk();
+  void StartHibritSaveRoutine();
+  Engine::Routine HibritSaveRoutine();
+
+  std::optional<SaveStore> disk;
+  SaveData saveData;
+  DirectWritables directWritableSaveData;
+  bool isFirstRun = false;
+  bool isSessionFirstRead = true;
+  bool hibritSave = true;
+  bool wasSavedOnPause = false;
+  Engine::RoutineHandle hibritSaveRoutine;
+};
+
+}  // namespace Korvalo::Systems::Save
