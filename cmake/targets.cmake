@@ -27,6 +27,7 @@ endfunction()
 function(papermint_layer folder)
   papermint_sources(sources ${folder})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")  # That belongs to a program, not a library.
+  list(FILTER sources EXCLUDE REGEX "/game/play_time/")  # That is built with the framework.
   add_library(papermint_${folder} STATIC ${sources})
   target_include_directories(papermint_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(papermint_${folder} ${ARGN})

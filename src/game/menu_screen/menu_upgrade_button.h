@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "framework/flow/currency/currency_data.h"
+#include "framework/flow/currency/currency_system.h"
 #include "game/menu_screen/menu_upgrade_widgets.h"
 #include "game/menu_upgrades/menu_upgrade_system.h"
 
@@ -36,7 +36,7 @@ class MenuUpgradeButton : public Engine::Component {
   virtual int GetButtonIndex() const { return 0; }
   virtual void IncreaseButtonIndex() {}
 
-  std::size_t Step() const;
+  std::size_t Step() const { return static_cast<std::size_t>(GetButtonIndex()); }
   bool CanAfford() const;
   void CheckButton();
   void MaximumValueDeactiveButton();

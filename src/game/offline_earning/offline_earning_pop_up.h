@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphic.h"
-#include "framework/flow/currency/currency_data.h"
+#include "framework/flow/currency/currency_system.h"
 #include "framework/ui/pop_ups/base_pop_up.h"
 
 namespace Korvalo::Papermint::OfflineEarning {

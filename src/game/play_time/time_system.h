@@ -14,22 +14,21 @@ namespace Korvalo::Papermint::Systems {
 class TimeSystem final : public BaseSystem<TimeSystem> {
  public:
   /// Seconds of game time.
-  float TimeWithoutAds() const { return static_cast<float>(timeWithoutAds.seconds); }
+  float TimeWithoutAds() const { return timeWithoutAds.ToStored(); }
   /// Seconds of real time.
-  float TimeWithAds() const { return static_cast<float>(timeWithAds.seconds); }
+  float TimeWithAds() const { return timeWithAds.ToStored(); }
 
   /// Both are midnights in local time.
   Engine::DateTime FirstApplicationLoginDateTime() const { return firstApplicationLoginDateTime; }
   Engine::DateTime ApplicationLoginDateTime() const { return applicationLoginDateTime; }
 
-  void PostLoad() override;
-  void PreSave() override;
-
  private:
   /// Counted in double precision: a float loses most of a frame's time within days of play.
   struct Counter {
+    float ToStored() const { return static_cast<float>(seconds); }
+    void FromStored(float stored) { seconds = stored; }
+
     double seconds = 0;
-    float saved = 0;
   };
 
   void DeclareSavedFields(SavedFields& fields) override;

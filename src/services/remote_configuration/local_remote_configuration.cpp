@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/data/json.h"
 
 namespace Korvalo::Local {
 namespace {
@@ -35,7 +36,7 @@ LocalRemoteConfiguration::Values LocalRemoteConfiguration::ReadFile() const {
   Values read;
   try {
     if (!data->Exists(fileName)) return read;
-    const nlohmann::json json = nlohmann::json::parse(data->Read(fileName));
+    const nlohmann::json json = Engine::ParseJson(data->Read(fileName));
     if (!json.is_object()) throw std::runtime_error("it does not hold an object");
     for (const auto& item : json.items()) read[item.key()] = ToInt(item.value());
   } catch (const std::exception& error) {

@@ -58,10 +58,10 @@ class FrameworkSystem final : public BaseSystem<FrameworkSystem> {
   void InitializeAnalyticsService();
   void InitializeSocialSdk();
   void OnSocialSdkInitComplete();
-  void OnLevelLoaded(const LevelLoadedEvent& event);
-  void OnGamePlaying(const GamePlayingEvent& event);
-  void OnGameWon(const GameWonEvent& event);
-  void OnGameFailed(const GameFailedEvent& event);
+  void OnLevelLoaded(const Levels::Events::LevelLoadedEvent& event);
+  void OnGamePlaying(const GameStates::Events::GamePlayingEvent& event);
+  void OnGameWon(const GameStates::Events::GameWonEvent& event);
+  void OnGameFailed(const GameStates::Events::GameFailedEvent& event);
   void OnUnlockMachineEvent(const UnlockMachineEvent& event);
   void OnUpgradeMachineEvent(const UpgradeMachineEvent& event);
   void OnAdImpressionSuccessEvent(const std::optional<Engine::AdImpression>& impressionData);
