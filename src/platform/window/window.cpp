@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -15,12 +14,13 @@ namespace {
 /// Left free for the title bar, whose height is not known before the window exists.
 constexpr int frameAllowance = 48;
 
-/// Without a display SDL falls back on a driver that shows nothing, which only its user may ask
-/// for.
-bool HasDisplay(const SdlSubsystem& video) {
-  if (!video.IsRunning()) return false;
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+/// Left to itself, SDL falls back on a driver that shows nothing, and on the way Wayland's library
+/// complains of a missing session. SDL_VIDEODRIVER still overrides this choice.
+SdlSubsystem StartVideo() {
+#ifdef __LINUX__
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
+#endif
+  return SdlSubsystem(SDL_INIT_VIDEO);
 }
 
 Engine::IVec2 FitToDisplay(Engine::IVec2 size) {
@@ -32,7 +32,7 @@ Engine::IVec2 FitToDisplay(Engine::IVec2 size) {
 }
 
 SDL_Window* Open(const SdlSubsystem& video, const std::string& title, Engine::IVec2 wanted) {
-  if (!HasDisplay(video)) throw std::runtime_error("There is no display to open a window on");
+  if (!video.IsRunning()) throw std::runtime_error("There is no display to open a window on");
   // The left button is made a finger by FingerInput; SDL's own emulation would double it.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -53,9 +53,7 @@ SDL_Window* Open(const SdlSubsystem& video, const std::string& title, Engine::IV
 }  // namespace
 
 Window::Window(const std::string& title, Engine::IVec2 wanted)
-    : video(SDL_INIT_VIDEO),
-      window(Open(video, title, wanted), SDL_DestroyWindow),
-      context(*window) {
+    : video(StartVideo()), window(Open(video, title, wanted), SDL_DestroyWindow), context(*window) {
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   Measure();
