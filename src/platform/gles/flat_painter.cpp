@@ -29,7 +29,7 @@ void FlatPainter::Prepare(const Engine::DrawList& list) {
 
 int FlatPainter::DrawAmongMeshes() const {
   // Enough to win over the surface that it lies on, and too little to show through the next sheet.
-  glPolygonOffset(-0.1F, -16);
+  glPolygonOffset(-0.04F, -16);
   const int drawCalls = Draw(0, batches.QuadsAmongMeshes());
   glPolygonOffset(0, 0);
   return drawCalls;

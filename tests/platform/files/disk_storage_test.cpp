@@ -19,7 +19,7 @@ class DiskStorageTest : public ::testing::Test {
 };
 
 TEST_F(DiskStorageTest, KeepsBytesThroughReplacingAppendingAndRemoving) {
-  const std::string large = std::string(100'000, '\0') + "end";
+  const std::string large = std::string(100'000, '\0').append("end");
   storage.CreateFolder("a/b");
   storage.ReplaceAtomically("a/b/file", large);
   EXPECT_EQ(storage.Read("a/b/file"), large);
