@@ -68,7 +68,7 @@ class CurrencyData final : public Engine::DataAsset {
   /// Returns the change to announce.
   double Store(double amount);
 
-  SystemRef<SaveSystem> saveSystem;
+  SystemRef<Save::SaveSystem> saveSystem;
   mutable std::string saveKey;  // Kept, so that a credit does not allocate.
 };
 

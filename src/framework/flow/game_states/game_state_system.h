@@ -29,9 +29,9 @@ class GameStateSystem final : public BaseSystem<GameStateSystem> {
   int GamesFailed() const { return gamesFailed; }
   bool IsNewUser() const { return isNewUser; }
   void SetIsNewUser(bool value) { isNewUser = value; }
-  /// The classes of the states entered since the last save, the current one on top.
-  const Save::ClassStack& GameStateHistory() const { return gameStateHistory; }
-  void SetGameStateHistory(Save::ClassStack history) { gameStateHistory = std::move(history); }
+  /// The classes of the states entered since the last save, the current one last.
+  const Engine::TextList& GameStateHistory() const { return gameStateHistory; }
+  void SetGameStateHistory(Engine::TextList history) { gameStateHistory = std::move(history); }
 
   bool IsGameInitialState() { return IsIn<GameInitialState>(); }
   bool IsGamePlaying() { return IsIn<GamePlayingState>(); }
@@ -74,7 +74,7 @@ class GameStateSystem final : public BaseSystem<GameStateSystem> {
   int gamesWon = 0;
   int gamesFailed = 0;
   bool isNewUser = true;
-  Save::ClassStack gameStateHistory;
+  Engine::TextList gameStateHistory;
 };
 
 }  // namespace Korvalo::Systems::GameStates

@@ -12,7 +12,7 @@ namespace Korvalo::Systems::Levels {
 class ILevel {
  public:
   /// The exact class of the controller that loads this level; none when it names no known class.
-  virtual const std::type_info* LevelControllerType() const = 0;
+  virtual const Utility::TypeReferences::ClassType* LevelControllerType() const = 0;
   virtual const std::string& ID() const = 0;
   virtual void SetID(std::string value) = 0;
 
@@ -22,9 +22,12 @@ class ILevel {
 
 namespace Data {
 
+/// Make it within the run that uses it: its class reference points into that run's registry.
 class BaseLevel : public Engine::DataAsset, public ILevel {
  public:
-  const std::type_info* LevelControllerType() const override;
+  const Utility::TypeReferences::ClassType* LevelControllerType() const override {
+    return levelControllerType.Type();
+  }
   const std::string& ID() const override { return id; }
   void SetID(std::string value) override { id = std::move(value); }
 

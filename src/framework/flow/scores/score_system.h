@@ -10,6 +10,9 @@ struct SavedScores {
   void Add(double currentScore);
   void Reset() { *this = {}; }
 
+  Engine::Record ToStored() const;
+  void FromStored(const Engine::Record& stored);
+
   double FinalScore = 0;
   double BestScore = 0;
 };

@@ -1,0 +1,40 @@
+#include "framework/ui/pop_ups/base_pop_up.h"
+
+namespace Korvalo::Systems::PopUps {
+namespace {
+
+/// Keeps a tap on the contents from rising to a background button above them.
+class TapCatcher final : public Engine::Component, public Engine::IPointerHandler {};
+
+}  // namespace
+
+void BasePopUp::OnBackgroundTap() { Disappear(); }
+
+Engine::Graphic* BasePopUp::BackgroundGraphic() {
+  if (!backgroundGraphic) backgroundGraphic = Owner().Get<Engine::Graphic>();
+  return backgroundGraphic.Get();
+}
+
+Engine::Button* BasePopUp::BackgroundButton() {
+  if (!backgroundButton) backgroundButton = Owner().GetInChildren<Engine::Button>();
+  return backgroundButton.Get();
+}
+
+Engine::RectTransform& BasePopUp::ContentsRectTransform() {
+  for (const auto& child : Owner().Children()) {
+    if (contentsRectTransform) break;
+    const bool isBackground = BackgroundButton() && &backgroundButton->Owner() == child.get();
+    if (!isBackground) contentsRectTransform = child->Get<Engine::RectTransform>();
+  }
+  return *contentsRectTransform;
+}
+
+void BasePopUp::Initialize() {
+  if (!BackgroundButton()) throw Engine::MissingReference();
+  backgroundButton->onClick.Add<&BasePopUp::OnBackgroundTap>(*this);
+  ContentsRectTransform().Owner().Add<TapCatcher>();
+}
+
+void BasePopUp::OnDisappearingComplete() { Owner().Destroy(); }
+
+}  // namespace Korvalo::Systems::PopUps
