@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "framework/core/constants/korva_constants.h"
 
 /// Where things stand in the hall. The origin is on the floor under the head of the first band.
 /// The player sees +X as "towards me" and +Z as "to the right".
@@ -10,11 +11,14 @@ namespace Korvalo::Content::Layout {
 /// what sets its distance; Z must be 0, because the sheets' slots are world coordinates.
 inline constexpr Engine::Vec3 origin{-1, -5.5F, 0};
 
+/// Degrees below the horizon.
+inline constexpr float cameraPitch = 50.3F;
+
 inline constexpr int bandCount = 5;
 inline constexpr float bandPitch = 2.3F;
 constexpr float BandX(int band) { return static_cast<float>(band) * bandPitch; }
 
-inline constexpr float slotLength = 0.85F;
+inline constexpr float slotLength = KorvaConstants::MONEY_SIZE;
 constexpr float SlotZ(int slot) { return static_cast<float>(slot) * slotLength; }
 
 inline constexpr Engine::Vec3 sheetSize{1.42F, 0.03F, 0.79F};
@@ -48,6 +52,8 @@ inline constexpr float bandEnd = SlotZ(bandCapacity) + 0.75F;
 inline constexpr Engine::Vec3 paletteBay{0, 0.22F, bandEnd + 3.9F};
 inline constexpr Engine::Vec3 paletteSize{1.8F, 0.26F, 4.7F};
 
+/// Farther than the widest window sees.
+inline constexpr float horizon = 120;
 inline constexpr float backWallX = -5.2F;
 inline constexpr float hallFrontX = 20;
 inline constexpr float hallStart = -6.8F;

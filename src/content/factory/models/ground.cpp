@@ -10,8 +10,6 @@ using namespace Shapes;
 using namespace Layout;
 using Engine::Vec2;
 
-/// Farther than the widest window sees.
-constexpr float horizon = 120;
 /// How far paint lies above the floor, so that the two do not flicker.
 constexpr float paintHeight = 0.01F;
 

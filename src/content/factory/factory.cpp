@@ -1,0 +1,98 @@
+#include "content/factory/factory.h"
+
+#include "content/factory/machines.h"
+#include "content/factory/models/shades.h"
+#include "content/factory/placing.h"
+#include "engine/application/application.h"
+#include "engine/physics/box_collider.h"
+#include "engine/stage/camera.h"
+#include "engine/stage/sun.h"
+#include "engine/stage/world_text.h"
+#include "game/camera_controllers/camera_controller.h"
+#include "game/inputs/world_ui_input_handler.h"
+
+namespace Korvalo::Content {
+namespace {
+
+using namespace Layout;
+using Engine::SceneObject;
+using Engine::Vec3;
+using Papermint::CameraControllers::CameraController;
+
+constexpr float fieldOfView = 44;
+constexpr float portraitAspect = 9.0F / 16;
+/// Where the controller puts the camera for one band, at the start of the line.
+constexpr Vec3 cameraStart{10, 9.5F, 2.9F};
+constexpr float cameraEndZ = paletteBay.z - 1;
+/// From the camera to the middle of the open bands.
+constexpr float viewingDistance = 19;
+
+void AddSun(SceneObject& root) {
+  constexpr float beyondWalls = 9;
+  const Vec3 min(backWallX - beyondWalls, 0, hallStart - beyondWalls);
+  const Vec3 max(hallFrontX, 4, hallEnd + beyondWalls);
+  root.AddChild("Sun").Add<Engine::Sun>().lighting = {
+      .sunDirection = glm::normalize(Vec3(-0.36F, -1, 0.5F)),
+      .sun = {0.36F, 0.33F, 0.26F, 1},
+      .sky = {0.71F, 0.73F, 0.8F, 1},
+      .ground = {0.74F, 0.71F, 0.7F, 1},
+      .shadowBounds = Engine::Bounds::Between(origin + min, origin + max)};
+}
+
+void AddScenery(SceneObject& hall, const FactoryParts& parts) {
+  SceneObject& ground = hall.AddChild("Ground");
+  Show(ground, parts.meshes.ground, parts.materials.matt, Shadow::None);
+  ground.layer = CameraController::cameraControllerLayer;
+  ground.Add<Engine::BoxCollider>(Vec3(2 * horizon, 1, 2 * horizon), Vec3(0, -0.5F, 0));
+
+  Show(hall.AddChild("Building"), parts.meshes.hall, parts.materials.matt);
+
+  SceneObject& name = AddAt(hall, "Name", nameBoard + Vec3(0.005F, 0, 0));
+  name.GetTransform().SetLocalRotation(FacingPlayer(0));
+  auto& text = name.Add<Engine::WorldText>();
+  text.text = "PAPERMINT";
+  text.style = {.size = 0.56F, .color = Colors::cream};
+  text.size = {3.4F, 0.8F};
+}
+
+/// The pan speed at which the bands keep pace with the finger on this screen.
+float UnitsPerPixel() {
+  const Engine::Vec2 screen = glm::max(Engine::Application::Current().GetScreen().size, 1);
+  const float viewHeight = 2 * viewingDistance * std::tan(glm::radians(fieldOfView) / 2);
+  return viewHeight / std::min(screen.y, screen.x / portraitAspect);
+}
+
+void AddControls(SceneObject& root) {
+  SceneObject& controls = root.AddChild("Controls");
+  controls.Add<Papermint::Inputs::WorldUI_InputHandler>();
+  auto& controller = controls.Add<CameraController>();
+  controller.minZ = cameraStart.z;
+  controller.maxZ = cameraEndZ;
+  controller.panSpeed = UnitsPerPixel();
+}
+
+}  // namespace
+
+void ConfigureMainCamera(Engine::Camera& camera) {
+  camera.fieldOfView = fieldOfView;
+  camera.narrowestAspect = portraitAspect;
+  camera.nearPlane = 4;
+  camera.farPlane = horizon;
+  camera.background = Colors::lawn;
+  camera.GetTransform().SetPosition(cameraStart);
+  camera.GetTransform().SetRotation(FacingPlayer(cameraPitch));
+}
+
+void BuildFactory(SceneObject& root, const FactoryAssets& assets) {
+  const FactoryParts& parts = *assets.parts;
+  AddSun(root);
+  SceneObject& hall = AddAt(root, "Hall", origin);
+  AddScenery(hall, parts);
+  AddPalettes(hall, parts);
+  AddBands(hall, assets);
+  AddPresses(hall, parts);
+  AddSlicer(hall, parts);
+  AddControls(root);
+}
+
+}  // namespace Korvalo::Content

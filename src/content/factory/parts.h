@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "content/factory/factory.h"
+#include "content/factory/layout.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+
+namespace Korvalo::Papermint {
+class BandsManagerUpgradeData;
+class MoneyUpgradeDatas;
+}  // namespace Korvalo::Papermint
+
+namespace Korvalo::Papermint::Machines {
+class PressMachineData;
+}
+
+namespace Korvalo::Content {
+
+struct FactoryMeshes {
+  Engine::MeshRef ground, hall, stores;
+  Engine::MeshRef band, roll, knife;
+  Engine::MeshRef pressBody, pressPiston, armFrame, stamp;
+  Engine::MeshRef sheet, palette, mote;
+};
+
+struct FactoryMaterials {
+  /// These two show a model's own colours.
+  Engine::MaterialRef matt, glossy;
+  /// For what is on offer.
+  Engine::MaterialRef ghost;
+  Engine::MaterialRef puff, spark;
+  std::array<Engine::MaterialRef, Layout::pressCount> pressPaints;
+};
+
+struct WorldButtonArt {
+  Engine::SpriteRef upgradePlate, unlockPlate, unaffordablePlate, videoPlate;
+  Engine::SpriteRef band, press, arm, levelUp, faster, video, coin;
+};
+
+struct FactoryAssets::Parts {
+  Engine::AssetRef<const Papermint::MoneyUpgradeDatas> banknotes;
+  Engine::AssetRef<const Papermint::BandsManagerUpgradeData> bandPrices;
+  std::array<Engine::AssetRef<const Papermint::Machines::PressMachineData>, Layout::pressCount>
+      presses;
+  FactoryMeshes meshes;
+  FactoryMaterials materials;
+  WorldButtonArt buttons;
+};
+
+using FactoryParts = FactoryAssets::Parts;
+
+}  // namespace Korvalo::Content

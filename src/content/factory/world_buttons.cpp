@@ -1,0 +1,112 @@
+#include "content/factory/world_buttons.h"
+
+#include "content/factory/placing.h"
+#include "content/palette.h"
+#include "engine/physics/box_collider.h"
+#include "engine/ui/rect_tree.h"
+
+namespace Korvalo::Content {
+namespace {
+
+using Engine::SceneObject;
+using Engine::SpriteRef;
+using Engine::TextAlign;
+using Engine::Vec2;
+using Papermint::Upgradables::RewardedWorldUIButton;
+using Papermint::Upgradables::UpgradeWorldUIButton;
+
+// World units for each canvas unit. A small button is 46 pixels of 960 high on the farthest band.
+constexpr float smallUnit = 0.01F;
+constexpr float largeUnit = 0.013F;
+
+// In canvas units from the plate's middle: an icon on the left, and two lines beside it.
+constexpr Vec2 plateSize{212, 94};
+constexpr Vec2 iconSize{54};
+constexpr Vec2 iconPlace{-67, 4};
+constexpr float linesLeft = -36;
+constexpr float linesRight = 96;
+constexpr float captionY = 24;
+constexpr float captionSize = 24;
+constexpr float levelLeft = 56;
+constexpr float priceY = -10;
+constexpr float priceSize = 37;
+constexpr float coinSize = 29;
+
+struct Look {
+  SpriteRef plate;
+  SpriteRef icon;
+  std::string caption;
+  float unit = smallUnit;
+  bool showsLevel = false;
+};
+
+Look LookOf(Ware ware, const WorldButtonArt& art) {
+  switch (ware) {
+    case Ware::Band: return {art.unlockPlate, art.band, "NEW BAND", largeUnit};
+    case Ware::Press: return {art.unlockPlate, art.press, "NEW PRESS", largeUnit};
+    case Ware::PressLevel: return {art.upgradePlate, art.faster, "SPEED", smallUnit, true};
+    case Ware::Arm: return {art.unlockPlate, art.arm, "NEW ARM"};
+    case Ware::ArmLevel: break;
+  }
+  return {art.upgradePlate, art.levelUp, "LEVEL", smallUnit, true};
+}
+
+/// The button's object with its collider, plate and icon. Returns the plate.
+Engine::Image& AddPlate(SceneObject& object, const Look& look) {
+  object.GetTransform().SetLocalRotation(FacingPlayer(Layout::cameraPitch));
+  Engine::MakeWorldCanvas(object, plateSize, look.unit).floats = true;
+  object.Add<Engine::BoxCollider>(Engine::Vec3(plateSize, 1));
+  auto& plate = Engine::AddImage(object, "Plate", Engine::Layout::Stretched(), look.plate);
+  Engine::AddImage(object, "Icon", Engine::Layout::Centered(iconSize, iconPlace), look.icon);
+  return plate;
+}
+
+struct Line {
+  float y = 0;
+  float size = 0;
+  float left = linesLeft;
+  float right = linesRight;
+  Engine::Color color = Colors::ink;
+};
+
+Engine::Text& AddLine(SceneObject& button, std::string name, std::string text, const Line& line) {
+  const auto layout = Engine::Layout::Centered({line.right - line.left, line.size * 1.3F},
+                                               {(line.left + line.right) / 2, line.y});
+  return Engine::AddLabel(button, std::move(name), layout, std::move(text),
+                          {.size = line.size, .color = line.color, .align = TextAlign::Left});
+}
+
+}  // namespace
+
+UpgradeWorldUIButton& AddPriceButton(SceneObject& parent, std::string name, Engine::Vec3 position,
+                                     Ware ware, const WorldButtonArt& art) {
+  const Look look = LookOf(ware, art);
+  SceneObject& object = AddAt(parent, std::move(name), position);
+  auto& button = object.Add<UpgradeWorldUIButton>();
+  button.image = AddPlate(object, look);
+  button.activeSprite = look.plate;
+  button.deactiveSprite = art.unaffordablePlate;
+  button.scaleEase = PopCurve(0.5F);
+
+  AddLine(object, "Caption", look.caption, {captionY, captionSize});
+  button.levelText = AddLine(object, "Level", "", {captionY, captionSize, levelLeft});
+  button.levelText->Owner().SetActive(look.showsLevel);
+  const Vec2 coinPlace(linesLeft + coinSize / 2 - 2, priceY);
+  Engine::AddImage(object, "Coin", Engine::Layout::Centered(Vec2(coinSize), coinPlace), art.coin);
+  button.priceText = AddLine(object, "Price", "", {priceY, priceSize, linesLeft + coinSize});
+  return button;
+}
+
+RewardedWorldUIButton& AddVideoButton(SceneObject& parent, std::string name, Engine::Vec3 position,
+                                      const WorldButtonArt& art) {
+  SceneObject& object = AddInactive(parent, std::move(name), position);
+  AddPlate(object, {art.videoPlate, art.video});
+  AddLine(object, "Caption", "LEVEL UP",
+          {.y = captionY, .size = captionSize, .color = Engine::white});
+  AddLine(object, "Price", "FREE", {.y = priceY, .size = priceSize, .color = Engine::white});
+  return object.Add<RewardedWorldUIButton>();
+}
+
+Engine::Curve PopCurve(float peak) { return {{0, 0, 0, 5 * peak}, {0.3F, peak}, {1, 0}}; }
+
+}  // namespace Korvalo::Content
