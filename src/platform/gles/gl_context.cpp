@@ -5,6 +5,12 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL unloads the graphics driver with its video, and what the driver's globals hold then looks
+// leaked. Keeping libraries loaded spares the leak checker any suppression.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace Korvalo::Platform {
 
 void GlContext::RequestAttributes() {

@@ -38,9 +38,10 @@ SpriteRaster FromPixels(const Picture& source, int longestSide) {
 
 SpriteRaster FromSvg(const Engine::Sprite& sprite, int longestSide) {
   const Stream stream = StreamOver(sprite.svg);
-  Surface surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), longestSide, longestSide) : nullptr);
-  const auto picture = ToPicture(std::move(surface), "A sprite's SVG cannot be read");
-  if (picture->pixels.empty()) throw std::runtime_error("A sprite's SVG has no size.");
+  if (!stream || !IMG_isSVG(stream.get())) throw std::runtime_error("A sprite's art is not SVG.");
+  const auto picture =
+      ToPicture(Surface(IMG_LoadSizedSVG_RW(stream.get(), longestSide, longestSide)),
+                "A sprite's SVG cannot be read");
   Premultiply(*picture);
 
   const Vec2 whole = picture->size;
