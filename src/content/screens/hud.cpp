@@ -1,0 +1,97 @@
+#include "content/screens/hud.h"
+
+#include "content/screens/offer_buttons.h"
+#include "framework/flow/currency_panel/currency_panel_handler.h"
+#include "framework/ui/settings/settings_panel.h"
+#include "framework/ui/widgets/level_widgets.h"
+#include "game/menu_screen/menu_upgrade_panel.h"
+#include "game/ui_panels/currency_per_second_panel.h"
+
+namespace Korvalo::Content::Screens {
+namespace {
+
+void AddMoney(Engine::SceneObject& area, const WidgetKit& kit,
+              Engine::AssetRef<CurrencyData> gold) {
+  auto& pill =
+      kit.AddPill(area, "Money", Layout::At(Anchor::top, {0, -50}, {264, 68}), Colors::ink);
+  auto& panel = pill.Add<Systems::Currency::CurrencyPanelHandler>();
+  panel.currencyData = std::move(gold);
+  panel.currencyImage = AddIcon(pill, kit.art.coin, 60, Anchor::left, {35, 0});
+  panel.currencyText =
+      Engine::AddLabel(pill, "Amount", Layout::Stretched({70, 4, 26, 4}), "", LightText(40));
+}
+
+Engine::SceneObject& AddBoostBadge(Engine::SceneObject& income, const WidgetKit& kit) {
+  auto& badge =
+      kit.AddPill(income, "Boost", Layout::At(Anchor::right, {42, -5}, {104, 34}), Colors::ink);
+  kit.AddPanel(badge, "Face", Layout::Stretched(3), Colors::gold, 14);
+  Engine::AddLabel(badge, "Caption", Layout::Stretched({10, 0, 10, 0}), "BOOST", DarkText(19));
+  badge.GetTransform().SetLocalEulerAngles({0, 0, 6});
+  badge.SetActive(false);
+  return badge;
+}
+
+void AddIncome(Engine::SceneObject& area, const WidgetKit& kit) {
+  auto& tab =
+      kit.AddPanel(area, "Income", Layout::At(Anchor::top, {0, -92}, {176, 60}), Colors::ink, 20);
+  kit.AddPanel(tab, "Face", Layout::Stretched(3), Colors::deepMint, 17);
+  auto& panel = tab.Add<Papermint::UIPanels::CurrencyPerSecondPanel>();
+  panel.text = Engine::AddLabel(tab, "Rate", Layout::Stretched({14, 3, 14, 22}), "", LightText(23));
+  panel.multiplierImage = AddBoostBadge(tab, kit);
+}
+
+void AddSettingsButton(Engine::SceneObject& area, const WidgetKit& kit) {
+  auto& button =
+      kit.AddBareButton(area, "SettingsButton", Layout::At(Anchor::topRight, {-52, -52}, {76, 76}));
+  AddIcon(kit.AddKey(button.Owner(), Colors::cream), kit.art.settings, 50);
+  OnClick<&Settings::SettingsPanel::_OpenSettingsPopUp>(
+      button, button.Owner().Add<Settings::SettingsPanel>());
+}
+
+Engine::SceneObject& AddMenuBadge(Engine::SceneObject& button, const WidgetKit& kit) {
+  auto& badge =
+      kit.AddPill(button, "Badge", Layout::At(Anchor::topRight, {-10, -6}, {40, 40}), Colors::ink);
+  kit.AddPanel(badge, "Face", Layout::Stretched(3), Colors::deepCoral, 17);
+  Engine::AddLabel(badge, "Mark", Layout::Stretched(), "!", LightText(26));
+  badge.SetActive(false);
+  return badge;
+}
+
+void AddMenuButton(Engine::SceneObject& bar, const WidgetKit& kit) {
+  using Papermint::MenuUpgrades::MenuUpgradePanel;
+  auto& button =
+      kit.AddBareButton(bar, "MenuButton", Layout::At(Anchor::bottom, {0, 51}, {164, 102}));
+  auto& face = kit.AddKey(button.Owner(), Colors::cream);
+  AddIcon(face, kit.art.upgrades, 56, Anchor::top, {0, -36});
+  Engine::AddLabel(face, "Caption", Layout::At(Anchor::bottom, {0, 19}, {140, 30}), "Upgrades",
+                   DarkText(22));
+
+  auto& panel = button.Owner().Add<MenuUpgradePanel>();
+  panel.notificationImage = AddMenuBadge(button.Owner(), kit);
+  OnClick<&MenuUpgradePanel::_MenuUpgradePopUp>(button, panel);
+}
+
+Engine::SceneObject& AddBottomBar(Engine::SceneObject& area) {
+  constexpr Engine::Vec2 aboveBanner{0.5F, 1.0F / 24};
+  return AddGroup(area, "BottomBar", Layout::At(aboveBanner, {0, 63}, {512, 102}));
+}
+
+}  // namespace
+
+void AddHud(Engine::SceneObject& parent, const WidgetKit& kit,
+            Engine::AssetRef<CurrencyData> gold) {
+  Engine::SceneObject& hud = parent.AddChild("Hud");
+  MakeCanvas(hud, Depth::Hud);
+  hud.Add<UI::NonMainSceneCanvas>();
+
+  Engine::SceneObject& area = AddSafeArea(hud);
+  AddIncome(area, kit);  // First, so that it hangs from under the money.
+  AddMoney(area, kit, std::move(gold));
+  AddSettingsButton(area, kit);
+
+  Engine::SceneObject& bar = AddBottomBar(area);
+  AddOfferButtons(bar, kit);
+  AddMenuButton(bar, kit);
+}
+
+}  // namespace Korvalo::Content::Screens

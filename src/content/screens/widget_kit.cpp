@@ -1,0 +1,140 @@
+#include "content/screens/widget_kit.h"
+
+#include "framework/ui/safe_area/safe_area.h"
+#include "framework/ui/sound/ui_sound_component.h"
+
+namespace Korvalo::Content::Screens {
+namespace {
+
+/// The side of a key that shows below its face.
+constexpr float keyLip = 6;
+
+Engine::Color Faded(Engine::Color color, float alpha) { return {Engine::Vec3(color), alpha}; }
+
+}  // namespace
+
+void MakeCanvas(Engine::SceneObject& object, Depth depth) {
+  Engine::MakeScreenCanvas(object, static_cast<int>(depth));
+}
+
+Engine::SceneObject& AddGroup(Engine::SceneObject& parent, std::string name, const Layout& layout) {
+  return Engine::AddRect(parent, std::move(name), layout).Owner();
+}
+
+Engine::SceneObject& AddSafeArea(Engine::SceneObject& canvas) {
+  return AddGroup(canvas, "SafeArea").Add<SafeAreaContents::SafeArea>().Owner();
+}
+
+Engine::Image& AddPicture(Engine::SceneObject& parent, std::string name, const Layout& layout,
+                          Engine::SpriteRef sprite, Engine::Color color) {
+  auto& image = Engine::AddImage(parent, std::move(name), layout, std::move(sprite), color);
+  image.raycastTarget = false;
+  return image;
+}
+
+Engine::Image& AddIcon(Engine::SceneObject& parent, Engine::SpriteRef sprite, float size,
+                       Engine::Vec2 anchor, Engine::Vec2 position) {
+  auto& icon = AddPicture(parent, "Icon", Layout::At(anchor, position, Engine::Vec2(size)),
+                          std::move(sprite));
+  icon.preserveAspect = true;
+  return icon;
+}
+
+Engine::Image& AddShade(Engine::SceneObject& parent, std::string name) {
+  constexpr float widestNotch = 300;
+  return Engine::AddImage(parent, std::move(name), Layout::Stretched(-widestNotch), nullptr,
+                          Faded(Colors::ink, 0.7F));
+}
+
+Engine::TextStyle DarkText(float size, Engine::TextAlign align) {
+  return {.size = size, .color = Colors::ink, .align = align};
+}
+
+Engine::TextStyle LightText(float size, Engine::TextAlign align) {
+  return {.size = size, .color = Engine::white, .align = align};
+}
+
+Engine::TextStyle OutlinedText(float size) {
+  return {.size = size, .color = Engine::white, .outlineWidth = 0.11F, .outlineColor = Colors::ink};
+}
+
+Engine::SceneObject& WidgetKit::AddPanel(Engine::SceneObject& parent, std::string name,
+                                         const Layout& layout, Engine::Color color,
+                                         float cornerRadius) const {
+  auto& panel = AddPicture(parent, std::move(name), layout, art.panel, color);
+  panel.borderScale = cornerRadius / art.panel->border.x;
+  return panel.Owner();
+}
+
+Engine::SceneObject& WidgetKit::AddPill(Engine::SceneObject& parent, std::string name,
+                                        const Layout& layout, Engine::Color color) const {
+  return AddPanel(parent, std::move(name), layout, color, layout.sizeDelta.y / 2);
+}
+
+Engine::Button& WidgetKit::AddBareButton(Engine::SceneObject& parent, std::string name,
+                                         const Layout& layout) const {
+  Engine::SceneObject& object = AddGroup(parent, std::move(name), layout);
+  object.Add<Engine::Graphic>();
+  auto& button = object.Add<Engine::Button>();
+  object.Add<Systems::Audio::UiSoundComponent>().sound = sounds.click;
+  return button;
+}
+
+Engine::SceneObject& WidgetKit::AddKey(Engine::SceneObject& parent, Engine::Color color) const {
+  auto& key = AddPicture(parent, "Key", Layout::Stretched(), art.key, color);
+  return AddGroup(key.Owner(), "Face", Layout::Stretched({0, keyLip, 0, 0}));
+}
+
+Engine::Button& WidgetKit::AddTextButton(Engine::SceneObject& parent, std::string name,
+                                         const Layout& layout, Engine::Color color,
+                                         std::string caption) const {
+  auto& button = AddBareButton(parent, std::move(name), layout);
+  Engine::AddLabel(AddKey(button.Owner(), color), "Caption", Layout::Stretched(14),
+                   std::move(caption), DarkText(layout.sizeDelta.y / 3));
+  return button;
+}
+
+Engine::SceneObject& WidgetKit::AddCard(Engine::SceneObject& parent, Engine::Vec2 size,
+                                        std::string title) const {
+  Engine::SceneObject& card = AddGroup(parent, "Contents", Layout::Centered(size));
+  card.Add<Engine::Graphic>();
+  AddPicture(card, "Shadow", Layout::Stretched({-16, -24, -16, -8}), art.shadow,
+             Faded(Colors::ink, 0.5F));
+  AddPanel(card, "Edge", Layout::Stretched(), Colors::ink, 34);
+  AddPanel(card, "Side", Layout::Stretched(4), Colors::wood, 30);
+  AddPanel(card, "Sheet", Layout::Stretched({4, 12, 4, 4}), Colors::cream, 30);
+
+  auto& ribbon = AddGroup(card, "Ribbon", Layout::At(Anchor::top, {0, -6}, {310, 76}));
+  ribbon.Add<Engine::Graphic>();
+  Engine::AddLabel(AddKey(ribbon, Colors::deepMint), "Title", Layout::Stretched(12),
+                   std::move(title), LightText(33));
+  return card;
+}
+
+Engine::SceneObject& WidgetKit::AddRow(Engine::SceneObject& parent, std::string name,
+                                       const Layout& layout) const {
+  Engine::SceneObject& row = AddPanel(parent, std::move(name), layout, Colors::sand, 22);
+  AddPanel(row, "Face", Layout::Stretched(2), Engine::white, 20);
+  return row;
+}
+
+void WidgetKit::AddEmblem(Engine::SceneObject& card, Engine::SpriteRef sprite, float depth) const {
+  auto& rays = AddPicture(card, "Rays", Layout::At(Anchor::top, {0, -depth}, {230, 230}), art.rays,
+                          Colors::gold);
+  AddIcon(rays.Owner(), std::move(sprite), 140);
+}
+
+Engine::SceneObject& WidgetKit::FramePopUp(Engine::SceneObject& popUp, Engine::Vec2 size,
+                                           std::string title) const {
+  popUp.GetOrAdd<Engine::RectTransform>().Place(Layout::Stretched());
+  AddShade(popUp, "Background").Owner().Add<Engine::Button>().pressedScale = 1;
+  return AddCard(popUp, size, std::move(title));
+}
+
+void WidgetKit::AddCloseMark(Engine::SceneObject& card) const {
+  auto& mark = AddPicture(card, "CloseMark", Layout::At(Anchor::bottom, {0, -42}, {56, 56}),
+                          art.disc, Colors::cream);
+  AddIcon(mark.Owner(), art.close, 44);
+}
+
+}  // namespace Korvalo::Content::Screens
