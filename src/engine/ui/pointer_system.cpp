@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/canvases.h"
 
 namespace Korvalo::Engine {
@@ -117,8 +118,13 @@ bool PointerSystem::StartsDrag(const Touch& touch) const {
 template <class Handler>
 void PointerSystem::Notify(const Touch& touch, void (Handler::*callback)(const PointerEventData&)) {
   if (!touch.receiver || !touch.receiver->IsActiveAndEnabled()) return;
-  auto& handler = dynamic_cast<Handler&>(*touch.receiver);
-  LogExceptions([&] { (handler.*callback)(touch.data); });
+  // The receivers on one object share the touch, as a button does with its press animation.
+  const SceneObject& object = touch.receiver->Owner();
+  for (std::size_t i = 0; i < object.Components().size(); ++i) {  // A callback may change the list.
+    Component& component = *object.Components()[i];
+    auto* handler = component.IsActiveAndEnabled() ? dynamic_cast<Handler*>(&component) : nullptr;
+    if (handler) LogExceptions([&] { (handler->*callback)(touch.data); });
+  }
 }
 
 }  // namespace Korvalo::Engine

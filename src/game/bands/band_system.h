@@ -15,7 +15,7 @@ class BandSystem final : public BaseSystem<BandSystem> {
   int MoneyBandMaxCapacity() const { return moneyBandMaxCapacity; }
   /// The tick's period, in seconds of game time.
   float CurrentMoneyFlowDuration() const {
-    return commonData->MONEY_FLOW_DURATION / currentBandSpeedMultiplier;
+    return Engine::Required(commonData).MONEY_FLOW_DURATION / currentBandSpeedMultiplier;
   }
 
   /// Restarts the tick; the next one comes a full period later.

@@ -44,8 +44,7 @@ class MenuUpgradeSystem final : public BaseSystem<MenuUpgradeSystem> {
 
  private:
   struct Upgrade {
-    /// Throws MissingReference when none was authored.
-    const MenuUpgradeButtonData& Data() const;
+    const MenuUpgradeButtonData& Data() const { return Engine::Required(table); }
     int Step() const;
     float Value() const { return Data().EarnUpgradeValues[Step()]; }
     void Increase() { buttonIndex = Step() + 1; }

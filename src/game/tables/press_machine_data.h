@@ -8,6 +8,8 @@ namespace Korvalo::Papermint::Machines {
 
 /// One arm's levels. Both lists have an entry for each level.
 struct PrintMachineData {
+  void Read(const Engine::DataReader& reader);
+
   std::vector<float> PrintValues;
   /// The price of reaching each level; entry 0 unlocks the arm.
   std::vector<float> UpgradeCosts;

@@ -42,7 +42,7 @@ class CurrencyData final : public Engine::DataAsset {
   double SetCurrency(double amount, Engine::Vec3 senderPos, std::function<void()> onComplete);
   double AddCurrency(double amount, Engine::Vec3 senderPos, std::function<void()> onComplete);
 
-  /// Leaves the three references to whoever loads the asset.
+  /// Only "key" is required. "icon" and "commonData" are paths; the sound is set in code.
   void Read(const Engine::DataReader& reader) override;
 
   /// Takes the change that was asked for, before the floor at 0, and whether it is animated.

@@ -6,6 +6,7 @@
 
 #include "engine/application/application.h"
 #include "engine/pools/pools.h"
+#include "framework/core/utility/list_extentions.h"
 #include "framework/flow/pools/game_play_pool_system.h"
 
 namespace Korvalo::Systems::InGamePoolSystem {
@@ -33,11 +34,7 @@ class BaseInGamePoolController : public Engine::Component, public IDespawnablePo
     App().GetPools().Despawn(item.Owner());
   }
 
-  void DespawnAll() override {
-    for (const Engine::Handle<T>& item : std::exchange(spawnedObjects, {})) {
-      if (item) App().GetPools().Despawn(item->Owner());
-    }
-  }
+  void DespawnAll() override { Utility::Extentions::ListExtentions::DespawnCachedList(spawnedObjects); }
 
   /// Oldest first.
   std::span<const Engine::Handle<T>> SpawnedObjects() const { return spawnedObjects; }

@@ -1,0 +1,70 @@
+#include "framework/flow/currency/currency_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/data/asset_library.h"
+
+namespace Korvalo::Systems::Currency {
+namespace {
+
+constexpr double largestAmount = std::numeric_limits<double>::max();
+
+}  // namespace
+
+double CurrencyData::Currency() const {
+  const double stored =
+      saveSystem->Get<double>(SaveKey(), Engine::Required(commonData).START_CURRENCY);
+  return stored > 0 ? std::min(stored, largestAmount) : 0;  // Also for NaN.
+}
+
+double CurrencyData::SetCurrency(double amount, bool isAnimated) {
+  OnVisibleCurrencyUpdate.Invoke(Store(amount), isAnimated);
+  return Currency();
+}
+
+double CurrencyData::AddCurrency(double amount, bool isAnimated) {
+  return SetCurrency(Currency() + amount, isAnimated);
+}
+
+double CurrencyData::SetCurrency(double amount, Engine::Vec3 senderPos,
+                                 std::function<void()> onComplete) {
+  const double change = Store(amount);
+  // A copy, because the handler may replace itself.
+  if (const auto flow = OnCurrencyUpdateFlow) flow(change, senderPos, std::move(onComplete));
+  return Currency();
+}
+
+double CurrencyData::AddCurrency(double amount, Engine::Vec3 senderPos,
+                                 std::function<void()> onComplete) {
+  return SetCurrency(Currency() + amount, senderPos, std::move(onComplete));
+}
+
+void CurrencyData::Read(const Engine::DataReader& reader) {
+  reader.Read("key", key);
+  reader.ReadOptional("willAbbrivate", willAbbrivate);
+  reader.ReadOptional("willFormat", willFormat);
+  reader.ReadOptional("specialFormat", specialFormat);
+  reader.ReadOptional("willTrackFlow", willTrackFlow);
+  reader.ReadOptional("currenyPerPoint", currenyPerPoint);
+  reader.ReadOptional("maxAmount", maxAmount);
+  Engine::AssetLibrary& assets = reader.Assets();
+  if (reader.Has("icon")) icon = assets.LoadSprite(reader["icon"]);
+  if (reader.Has("commonData")) commonData = assets.Load<Papermint::CommonData>(reader["commonData"]);
+}
+
+const std::string& CurrencyData::SaveKey() const {
+  if (saveKey.empty()) saveKey = "Korva.Currency." + key;
+  return saveKey;
+}
+
+double CurrencyData::Store(double amount) {
+  const double old = Currency();
+  const double wanted =
+      std::isnan(amount) ? old : std::clamp(amount, -largestAmount, largestAmount);
+  saveSystem->Set(SaveKey(), std::max(wanted, 0.0));
+  return wanted - old;
+}
+
+}  // namespace Korvalo::Systems::Currency
