@@ -1,13 +1,23 @@
 #include "content/start_game.h"
 
+#include "content/scenes/scenes.h"
 #include "engine/application/application.h"
 #include "engine/scene/scene_manager.h"
 
 namespace Korvalo::Content {
 
 void StartGame(Engine::Application& app) {
-  app.Scenes().AddToBuildList({"Scenes/Main.scene", [](Engine::SceneObject& /*root*/) {}});
-  app.Scenes().Load("Scenes/Main.scene");
+  const auto assets = std::make_shared<const GameAssets>(GameAssets::Load(app.Assets()));
+  const auto addScene = [&](const std::string& path, auto* build) {
+    app.Scenes().AddToBuildList(
+        {path, [assets, build](Engine::SceneObject& root) { build(root, *assets); }});
+  };
+
+  const std::string mainScene = "Scenes/Main.scene";
+  addScene(mainScene, BuildMainScene);
+  for (const auto& gameScene : assets->levelList->gameScenes)
+    addScene(gameScene.scenePath, BuildGameScene);
+  app.Scenes().Load(mainScene);
 }
 
 }  // namespace Korvalo::Content
