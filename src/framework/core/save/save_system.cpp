@@ -30,6 +30,13 @@ bool IsUsable(std::string_view key) {
   return !key.empty();
 }
 
+bool HasPredecessor(const ISavable& savable) {
+  return std::ranges::any_of(Engine::PerRun<Savables>().list, [&savable](const auto& entry) {
+    const ISavable& other = *entry;
+    return &other != &savable && typeid(other) == typeid(savable);
+  });
+}
+
 /// One savable's failure must not cost the others their save.
 template <class Step>
 void ForEachSavable(Step step) {
@@ -170,7 +177,8 @@ void SaveSystem::StoreDefaults(ISavable& source) {
 }
 
 void SaveSystem::LoadFields(ISavable& target) {
-  if (isFirstRun) return;
+  // Even on a first run, a system that a scene's reload has made anew carries on from the old one.
+  if (isFirstRun && !HasPredecessor(target)) return;
   if (saveData.empty()) {
     if (&target != this)
       Log::Warning("Loading error: Save data is null, trying to read from disk.");

@@ -14,7 +14,6 @@ namespace {
 constexpr float appearSeconds = 0.1F;
 constexpr float scatterSeconds = 0.2F;
 constexpr float farthestPlane = 50;
-constexpr Engine::Vec2 iconSize{40, 40};
 
 Engine::Application& Running() { return Engine::Application::Current(); }
 
@@ -81,8 +80,9 @@ Engine::Routine CurrencyParticleFlow::DestroyAfterTime(CurrencyParticleFlow flow
 }
 
 Engine::SceneObject& CurrencyParticleFlow::MakeIcon(const Flight& flight) const {
-  Engine::Image& icon = Engine::AddImage(*flight.parent, "FlyingCurrency",
-                                         Engine::Layout::Centered(iconSize), flight.sprite);
+  Engine::Image& icon =
+      Engine::AddImage(*flight.parent, "FlyingCurrency",
+                       Engine::Layout::Centered(flight.to->GetRect().Size()), flight.sprite);
   icon.raycastTarget = false;
   icon.preserveAspect = true;
   icon.GetTransform().SetPosition(flight.from);
