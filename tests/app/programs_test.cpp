@@ -1,0 +1,179 @@
+#include <csignal>
+#include <filesystem>
+
+#include "app/process.h"
+#include "platform/clock/system_clock.h"
+#include "platform/files/disk_storage.h"
+#include "platform/files/folders.h"
+#include "support/play_test.h"
+
+namespace Korvalo::Launcher {
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::Eventually;
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+using Testing::Process;
+using Words = std::vector<std::string>;
+
+Words operator+(Words first, const Words& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+/// The real programs, on a data directory that the fixture's driver can look into as well.
+class ProgramTest : public Testing::PlayTest {
+ protected:
+  ProgramTest() {
+    disk->CreateFolder("");
+    game.services.data = disk;
+  }
+
+  static void ExpectFailure(const Words& command, const std::string& reason) {
+    Process process(command);
+    EXPECT_GT(process.Wait(), 0) << reason;
+    EXPECT_EQ(process.Output(), "");
+    EXPECT_THAT(process.Errors(), MatchesRegex("papermint[^\n]*" + reason + "[^\n]*\n"));
+  }
+
+  const Testing::TemporaryFolder folder;
+  const std::shared_ptr<Platform::DiskStorage> disk =
+      std::make_shared<Platform::DiskStorage>(folder / "data");
+  const Words papermint{Platform::ProgramFolder() / "papermint", "--data-dir", folder / "data"};
+  const Words drive{Platform::ProgramFolder() / "papermint-drive", "--data-dir", folder / "data"};
+};
+
+TEST_F(ProgramTest, WhatKeepsAProgramFromStartingIsSaidInOneLineAndNothingIsSaved) {
+  const Words noDisplay{"-u", "DISPLAY", "-u", "XDG_RUNTIME_DIR", "-u", "SDL_VIDEODRIVER"};
+  const Words noWindow{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"};
+  fs::create_directory(folder / "empty");
+  fs::copy(papermint.front(), folder / "papermint");
+  const Words withoutFont{folder / "papermint", "--data-dir", folder / "data", "--content-dir",
+                          Platform::ProgramFolder() / "content"};
+
+  ExpectFailure(papermint + Words{"--fast"}, "--fast");
+  ExpectFailure(papermint + Words{"--size", "540x0"}, "540x0");
+  ExpectFailure(papermint + Words{"--content-dir", folder / "none"}, "content is missing");
+  ExpectFailure(noDisplay + papermint, "no display");
+  ExpectFailure(Words{"SDL_VIDEODRIVER=dummy"} + papermint, "OpenGL ES 3");
+  ExpectFailure(noWindow + withoutFont, "font");
+  ExpectFailure(noWindow + papermint + Words{"--content-dir", folder / "empty"}, "\\.(json|svg)");
+  ExpectFailure({drive.front()}, "--data-dir");
+  ExpectFailure(drive + Words{"--now", "2026-02-30T12:00:00Z"}, "--now");
+  EXPECT_TRUE(fs::is_empty(folder / "data"));
+
+  const Platform::FolderLock firstInstance(folder / "data");
+  ExpectFailure(noWindow + papermint, "already running");
+  ExpectFailure(drive, "already running");
+}
+
+TEST_F(ProgramTest, TheDriverPrintsOnlyAnswersAndKeepsToTheClockThatItIsGiven) {
+  const std::string ok = "{\"ok\":true}\n";
+  const std::string startPlay = "run 3\ndown 10 700\nup 10 700\nrun 2\n";
+  Process first(drive + Words{"--now", "2030-06-01T23:50:00Z"}, startPlay + "quit\nlook\n");
+  EXPECT_EQ(first.Wait(), 0) << first.Errors();
+  EXPECT_EQ(first.Output(), ok + ok + ok + ok + ok);
+
+  const std::string save = disk->Read("Save.dat");
+  for (const auto& [now, isAbsence] :
+       {std::pair{"2030-06-01T23:51:00Z", false}, {"2030-06-02T01:00:00Z", true}}) {
+    Process later(drive + Words{"--now", now}, startPlay + "look\n");
+    EXPECT_EQ(later.Wait(), 0) << later.Errors();
+    EXPECT_EQ(::testing::Value(later.Output(), HasSubstr("\"Claim\"")), isAbsence) << now;
+  }
+  EXPECT_EQ(disk->Read("Save.dat"), save);
+}
+
+/// The game in a real window on a display of its own, with the price of the first press in hand
+/// and no sound device.
+class WindowTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Eventually([this] { return server.HasEnded() || !server.Output().empty(); }));
+    ASSERT_FALSE(server.HasEnded()) << server.Errors();
+    display = {"-u", "SDL_VIDEODRIVER", fmt::format("DISPLAY=:{}", std::stoi(server.Output()))};
+
+    // The display is lower than the window would be, which leaves it this size.
+    game.device->screen = Engine::Screen::Whole({270, 480});
+    game.clock->now = Platform::SystemClock().UtcNow() + std::chrono::hours(1);  // No absence.
+    Start();
+    button = *game.Look().Find("Press0Unlock");
+    game.Grant(*button.price);
+    game.Quit();
+    disk->Remove("analytics.jsonl");
+
+    player.emplace(display + Words{"ALSOFT_DRIVERS=none"} + papermint);
+    ASSERT_TRUE(Until([this] {
+      window = Xdotool({"search", "--onlyvisible", "--name", "Papermint"});
+      return !window.empty();
+    }));
+    window.pop_back();
+  }
+
+  std::string Xdotool(const Words& arguments) {
+    Process xdotool(display + Words{"xdotool"} + arguments);
+    xdotool.Wait();
+    return xdotool.Output();
+  }
+
+  ::testing::AssertionResult Until(const std::function<bool()>& condition) {
+    if (Eventually([&] { return player->HasEnded() || condition(); }) && !player->HasEnded()) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << player->Errors();
+  }
+
+  bool Logged(std::string_view text) {
+    return disk->Exists("analytics.jsonl") &&
+           disk->Read("analytics.jsonl").find(text) != std::string::npos;
+  }
+
+  /// Again and again, because the game takes no touch until it has loaded.
+  void ClickUntilThePressIsBought() {
+    const Engine::IVec2 point(button.center);
+    ASSERT_TRUE(Until([&] {
+      Xdotool({"mousemove", "--window", window, std::to_string(point.x), std::to_string(point.y),
+               "click", "1"});
+      return Logged("Unlock_Press");
+    }));
+  }
+
+  void ExpectThePressToBeSaved() {
+    Start();
+    EXPECT_TRUE(game.Look().Find("Press0Upgrade"));
+  }
+
+  Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x528x24"}};
+  Words display;
+  std::optional<Process> player;
+  std::string window;
+  Drive::Button button;
+};
+
+TEST_F(WindowTest, AClickBuysAPressAndSigtermSavesIt) {
+  EXPECT_THAT(Xdotool({"getwindowgeometry", window}), HasSubstr("270x480"));
+  ClickUntilThePressIsBought();
+  player->Signal(SIGTERM);
+  EXPECT_EQ(player->Wait(), 0) << player->Errors();
+  EXPECT_THAT(player->Errors(), HasSubstr("plays silently"));
+  ExpectThePressToBeSaved();
+}
+
+TEST_F(WindowTest, HidingTheWindowSavesShowingItResumesAndSigintEndsAHiddenGame) {
+  const auto hide = [this] {
+    const std::string before = disk->Read("Save.dat");
+    Xdotool({"windowunmap", window});
+    return Until([&] { return disk->Read("Save.dat") != before; });
+  };
+  ASSERT_TRUE(hide());
+  Xdotool({"windowmap", window});
+  ClickUntilThePressIsBought();
+  ASSERT_TRUE(hide());
+  player->Signal(SIGINT);
+  EXPECT_EQ(player->Wait(), 0) << player->Errors();
+  ExpectThePressToBeSaved();
+}
+
+}  // namespace
+}  // namespace Korvalo::Launcher
