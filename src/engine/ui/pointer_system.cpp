@@ -30,14 +30,13 @@ void PointerSystem::RunFrame(IVec2 screenSize, bool simulateMouseWithTouches) {
   if (queue.empty()) return;
 
   dragThreshold = DragThreshold(screenSize);
-  // By position and by value, because a receiver may add to the queue.
-  for (std::size_t i = 0; i < queue.size(); ++i) {
-    const FingerEvent event = queue[i];
+  std::swap(queue, dispatching);
+  for (const FingerEvent& event : dispatching) {
     const bool isFirstFinger = touches.empty() || touches.front().data.pointerId == event.finger;
     if (event.finger == mouse || (simulateMouseWithTouches && isFirstFinger)) TrackMouse(event);
     Apply(event);
   }
-  queue.clear();
+  dispatching.clear();
   for (Touch& touch : touches) ReportMove(touch);
 }
 

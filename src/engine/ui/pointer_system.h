@@ -66,6 +66,7 @@ class PointerSystem {
 
   const Canvases& canvases;
   std::vector<FingerEvent> queue;
+  std::vector<FingerEvent> dispatching;  // Apart, because a receiver may add to the queue.
   std::list<Touch> touches;  // Oldest first. Receivers may point at a touch's data while it lasts.
   MouseState mouseState;
   float dragThreshold = 0;  // Pixels.
