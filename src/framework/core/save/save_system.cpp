@@ -204,7 +204,7 @@ void SaveSystem::StoreFields(ISavable& source) {
 }
 
 void SaveSystem::Store(const SavedAsAttribute& field) {
-  std::visit([&](auto content) { Set(field.Key, std::move(content)); }, field.read());
+  std::visit([&](const auto& content) { Set(field.Key, std::move(content)); }, field.read());
 }
 
 SaveStore& SaveSystem::Disk() { return disk ? *disk : disk.emplace(Application::Current()); }
