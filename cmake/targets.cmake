@@ -4,7 +4,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports overlaps that do not exist in optimised std::string concatenation.
   add_compile_options(-Wno-restrict)
 endif()
-add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 if(PAPERMINT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all

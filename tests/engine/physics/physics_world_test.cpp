@@ -1,0 +1,57 @@
+#include "engine/physics/physics_world.h"
+
+#include "support/engine_test.h"
+
+namespace Korvalo::Engine {
+namespace {
+
+class PhysicsWorldTest : public Testing::EngineTest {
+ protected:
+  SceneObject& Box(std::string name, Vec3 position, int layer, Vec3 size = Vec3(1)) {
+    SceneObject& object = NewObject(std::move(name));
+    object.layer = layer;
+    object.GetTransform().SetLocalPosition(position);
+    object.Add<BoxCollider>(size);
+    return object;
+  }
+
+  std::string HitFromAbove(float x, float reach = PhysicsWorld::unlimited,
+                           LayerMask mask = allLayers) {
+    const auto hit = App().Physics().RayCast({{x, 10, 0}, {0, -3, 0}}, reach, mask);
+    return hit ? hit->collider->Owner().Name() : "nothing";
+  }
+};
+
+TEST_F(PhysicsWorldTest, FindsTheNearestBoxWithinReachOnTheGivenLayers) {
+  Box("low", {0, 0, 0}, 7);
+  Box("high", {0, 5, 0}, 8);
+  Box("around the origin", {0, 10, 0}, 7);
+  EXPECT_EQ(HitFromAbove(0), "high");
+  EXPECT_EQ(HitFromAbove(0, 9.6F, 128), "low");
+  EXPECT_EQ(HitFromAbove(0, 9.4F, 128), "nothing");
+  EXPECT_EQ(HitFromAbove(0.6F), "nothing");
+}
+
+TEST_F(PhysicsWorldTest, SeesMovesTurnsAndDeactivationAtOnce) {
+  SceneObject& parent = NewObject();
+  SceneObject& first = Box("first", {9, 0, 0}, 0);
+  SceneObject& plank = Box("plank", {0, 0, 0}, 0, {1, 1, 6});
+  plank.SetParent(parent);
+  EXPECT_EQ(HitFromAbove(2), "nothing");
+  parent.GetTransform().SetLocalEulerAngles({0, 90, 0});
+  EXPECT_EQ(HitFromAbove(2), "plank");
+  parent.GetTransform().SetLocalEulerAngles({0, 45, 0});
+  EXPECT_EQ(HitFromAbove(2), "nothing");
+
+  first.DestroyNow();
+  parent.GetTransform().SetLocalPosition({9, 0, 0});
+  EXPECT_EQ(HitFromAbove(9), "plank");
+  parent.GetTransform().SetLocalScale(Vec3(0));
+  EXPECT_EQ(HitFromAbove(9), "nothing");
+  parent.GetTransform().SetLocalScale(Vec3(1));
+  parent.SetActive(false);
+  EXPECT_EQ(HitFromAbove(9), "nothing");
+}
+
+}  // namespace
+}  // namespace Korvalo::Engine

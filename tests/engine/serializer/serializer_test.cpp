@@ -1,0 +1,97 @@
+#include "engine/serializer/serializer.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "engine/data/json.h"
+#include "engine/serializer/base64.h"
+
+namespace Korvalo::Engine {
+namespace {
+
+using namespace std::string_literals;
+
+const Snapshot sample{
+    {
+        {"bool", true},
+        {"int", std::numeric_limits<int>::min()},
+        {"whole float", 3.0F},
+        {"whole double", 3.0},
+        {"float", 0.1F},
+        {"tiny float", std::numeric_limits<float>::denorm_min()},
+        {"double", std::nextafter(0.1, 1.0)},
+        {"huge", std::numeric_limits<double>::max()},
+        {"infinite", std::numeric_limits<float>::infinity()},
+        {"never", minimumDateTime},
+        {"tab\tand\n\"秒\"", "inf"s},
+        {"no history", TextList{}},
+        {"history", TextList{"A.B", "C"}},
+        {"no scores", Record{}},
+        {"scores", Record{{"Best", 5}, {"Final", -std::numeric_limits<double>::infinity()}}},
+    },
+    7};
+
+class SerializerTest : public ::testing::TestWithParam<DataFormat> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, SerializerTest,
+                         ::testing::Values(DataFormat::Binary, DataFormat::JSON,
+                                           DataFormat::Nodes));
+
+TEST_P(SerializerTest, RestoresEveryValueExactlyAndWithItsOwnType) {
+  const Snapshot restored = Deserialize(Serialize(sample, GetParam()));
+  EXPECT_EQ(restored.values, sample.values);
+  EXPECT_EQ(restored.revision, 7);
+
+  auto odd = Deserialize(Serialize({{{"nan", NAN}, {"zero", -0.0}}}, GetParam())).values;
+  EXPECT_TRUE(std::isnan(std::get<float>(odd["nan"])));
+  EXPECT_TRUE(std::signbit(std::get<double>(odd["zero"])));
+}
+
+TEST_P(SerializerTest, RefusesEveryTruncationAndEveryFlippedBit) {
+  const std::string bytes = Serialize(sample, GetParam());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    EXPECT_THROW(Deserialize(bytes.substr(0, i)), SerializationError) << i;
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string flipped = bytes;
+      flipped[i] = static_cast<char>(flipped[i] ^ 1 << bit);
+      EXPECT_THROW(Deserialize(flipped), SerializationError) << i;
+    }
+  }
+}
+
+TEST_P(SerializerTest, RefusesHostileBodiesThatCarryAValidChecksum) {
+  const std::size_t many = 200'000;
+  const std::vector<std::string> bodies{
+      "",
+      std::string(many, '[') + "\n",
+      std::string(many, '\x81'),
+      std::string(many, '\x7f'),
+      "\x9b\xff\xff\xff\xff\xff\xff\xff\xf0",
+      "\x7b\xff\xff\xff\xff\xff\xff\xff\xf0",
+      std::string(largestDocument, ' '),
+      R"({"revision": 1, "values": {"a": {"int": 4294967296}}})",
+      R"({"revision": 1, "values": {"a": {"float": 1e300}}})",
+      R"({"revision": 1, "values": {"a": {"colour": 1}}})",
+      "1\nbool\t\"a\"\t3\n",
+  };
+  for (const std::string& body : bodies) {
+    EXPECT_THROW(Deserialize(Seal(body, GetParam())), SerializationError) << body.substr(0, 60);
+  }
+}
+
+TEST(Base64Test, FollowsTheStandardAndRefusesAnythingElse) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\0"s, "+/8A"}};
+  for (const auto& [bytes, text] : cases) {
+    EXPECT_EQ(ToBase64(bytes), text);
+    EXPECT_EQ(FromBase64(text), bytes);
+  }
+  for (const char* text : {"Zg", "Zg=a", "Z!==", "Zm9v\n"}) {
+    EXPECT_THROW(FromBase64(text), SerializationError) << text;
+  }
+}
+
+}  // namespace
+}  // namespace Korvalo::Engine

@@ -1,0 +1,67 @@
+#include "engine/stage/camera.h"
+#include "engine/stage/mesh_renderer.h"
+#include "engine/stage/particle_effect.h"
+#include "engine/stage/sun.h"
+#include "support/engine_test.h"
+#include "support/matchers.h"
+
+namespace Korvalo::Engine {
+namespace {
+
+using Testing::IsAt;
+
+/// A camera at X = 10 that looks towards -X, as the game's does.
+class StageTest : public Testing::EngineTest {
+ protected:
+  StageTest() {
+    camera.fieldOfView = 90;
+    camera.GetTransform().SetLocalPosition({10, 0, 0});
+    camera.GetTransform().SetLocalEulerAngles({0, -90, 0});
+  }
+
+  const std::vector<MeshDraw>& Meshes() { return App().GetStage().Collect({540, 960}).meshes; }
+
+  Camera& camera = New<Camera>();
+  MeshRef mesh = std::make_shared<Mesh>(std::vector<Vertex>{{Vec3(-1)}, {Vec3(1)}},
+                                        std::vector<std::uint32_t>{});
+  MaterialRef material = std::make_shared<Material>();
+};
+
+TEST_F(StageTest, ScreenPointsRaysAndTheProjectionAgree) {
+  const Vec3 point{2, 4, 1};
+  const Vec3 onScreen = camera.WorldToScreenPoint(point);
+  EXPECT_THAT(onScreen, IsAt(330, 720, 8));
+  EXPECT_THAT(camera.ScreenToWorldPoint(onScreen), IsAt(2, 4, 1));
+  const Ray ray = camera.ScreenPointToRay(onScreen);
+  EXPECT_THAT(ray.PointAt(glm::distance(ray.origin, point)), IsAt(2, 4, 1));
+
+  const View view = camera.GetView();
+  const Vec4 clip = view.projection * view.worldToView * Vec4(point, 1);
+  EXPECT_THAT(Vec3((Vec2(clip) / clip.w + 1.0F) * Vec2(270, 480), clip.w), IsAt(330, 720, 8));
+}
+
+TEST_F(StageTest, CollectsWhatIsSeenOrCastsAShadowIntoView) {
+  New<Sun>().lighting.sunDirection = {0, -1, 0};
+  for (const Vec3& position : {Vec3(0, 0, 0), Vec3(0, 20, 0), Vec3(0, 0, 40), Vec3(20, 0, 0)}) {
+    NewObject().Add<MeshRenderer>(mesh, material).GetTransform().SetLocalPosition(position);
+  }
+  NewObject().Add<MeshRenderer>(mesh, material).SetEnabled(false);
+  ASSERT_EQ(Meshes().size(), 2);
+  EXPECT_TRUE(Meshes()[0].isInView);
+  EXPECT_FALSE(Meshes()[1].isInView);
+}
+
+TEST_F(StageTest, AParticleShowsItsMotesForItsLifetime) {
+  auto& effect = New<ParticleEffect>();
+  effect.mesh = mesh;
+  effect.material = material;
+  EXPECT_TRUE(Meshes().empty());
+  effect.Emit();
+  RunSeconds(effect.lifetime / 2);
+  EXPECT_EQ(Meshes().size(), effect.motesPerParticle);
+  RunSeconds(effect.lifetime);
+  EXPECT_TRUE(Meshes().empty());
+}
+
+}  // namespace
+}  // namespace Korvalo::Engine
