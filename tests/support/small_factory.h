@@ -26,7 +26,7 @@ namespace Korvalo::Papermint {
 
 using Korvalo::Systems::Save::Saver;
 
-/// The tables of a SmallFactory, for a test to change before it is built.
+/// The tables and templates of a SmallFactory, for a test to change before it is built.
 struct SmallFactoryTables {
   SmallFactoryTables() {
     gold->key = KorvaConstants::CURRENCY_KEY;
@@ -41,7 +41,7 @@ struct SmallFactoryTables {
   }
 
   static Engine::MaterialRef NewMaterial() { return std::make_shared<Engine::Material>(); }
-  static auto NewMenuTable(std::vector<float> values) {
+  static MenuUpgrades::MenuUpgradeSystem::Table NewMenuTable(std::vector<float> values) {
     auto table = std::make_shared<MenuUpgrades::MenuUpgradeButtonData>();
     table->BuyButtonUpgradePriceValues.assign(values.size(), 700);
     table->EarnUpgradeValues = std::move(values);
@@ -57,6 +57,19 @@ struct SmallFactoryTables {
       std::make_shared<Machines::PressMachineData>()};
   MenuUpgrades::MenuUpgradeSystem::Table percentages = NewMenuTable({0, 25, 35});
   MenuUpgrades::MenuUpgradeSystem::Table oil = NewMenuTable({0, 1.9F, 50});
+  Engine::TemplateRef sheet = Engine::Template::Of<MoneyPapers::MoneyPaper>(
+      "Sheet", [table = looks](MoneyPapers::MoneyPaper& paper) {
+        paper.Owner().layer = 7;
+        // Very short, so that only a stamp that lands on its tick finds the sheet.
+        paper.Owner().Add<Engine::BoxCollider>(Engine::Vec3(1, 0.02F, 0.002F));
+        paper.Owner().Add<Engine::MeshRenderer>();
+        paper.text = paper.Owner().AddChild("Amount").Add<Engine::WorldText>();
+        paper.moneyUpgradeDatas = table;
+      });
+  Engine::TemplateRef palette =
+      Engine::Template::Of<Palettes::Palette>("Palette", [](Palettes::Palette& made) {
+        made.moneyParent = made.Owner().AddChild("Stacks").GetTransform();
+      });
   /// New sheets are free unless set, so that the currency moves only when a test means it to.
   float sheetValue = 0;
   int bandCapacity = 8;
@@ -145,21 +158,8 @@ class SmallFactory {
   }
 
   void AddPools(Engine::SceneObject& pools) const {
-    using MoneyPapers::MoneyPaper;
-    const auto buildSheet = [looks = tables.looks](MoneyPaper& paper) {
-      paper.Owner().layer = 7;
-      // Very short, so that only a stamp that lands on its tick finds the sheet.
-      paper.Owner().Add<Engine::BoxCollider>(Engine::Vec3(1, 0.02F, 0.002F));
-      paper.Owner().Add<Engine::MeshRenderer>();
-      paper.text = paper.Owner().AddChild("Amount").Add<Engine::WorldText>();
-      paper.moneyUpgradeDatas = looks;
-    };
-    pools.Add<MoneyPapers::MoneyPaperPoolController>().moneyPaperTemplate =
-        Engine::Template::Of<MoneyPaper>("Sheet", buildSheet);
-    pools.Add<Palettes::PalettePoolController>().paletteTemplate =
-        Engine::Template::Of<Palettes::Palette>("Palette", [](Palettes::Palette& palette) {
-          palette.moneyParent = palette.Owner().AddChild("Stacks").GetTransform();
-        });
+    pools.Add<MoneyPapers::MoneyPaperPoolController>().moneyPaperTemplate = tables.sheet;
+    pools.Add<Palettes::PalettePoolController>().paletteTemplate = tables.palette;
   }
 
   void AddBands(Engine::SceneObject& hall, Machines::BandManager& manager) {

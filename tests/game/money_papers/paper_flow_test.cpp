@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/tweens/tweener.h"
 #include "support/small_factory_test.h"
 
 namespace Korvalo::Papermint {
@@ -79,7 +80,7 @@ TEST_F(PaperFlowTest, AFullPaletteHasFiveStacksAndMakesWayForTheNext) {
 
 TEST_F(PaperFlowTest, AfterTheNinthPaletteNoMoreObjectsAreMade) {
   Launch();
-  Buy({"Band1Unlock", "Band2Unlock"});
+  Buy({"Band1Unlock"});
   RunUntil<Palettes::PaletteCompletedEvent>(9);
   const int objects = App().ObjectCount();
   const std::size_t tweens = App().Tweens().Capacity();
