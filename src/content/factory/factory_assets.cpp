@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "content/factory/machines.h"
 #include "content/factory/models/models.h"
 #include "content/factory/parts.h"
 #include "content/palette.h"
@@ -103,6 +104,7 @@ FactoryParts LoadParts(AssetLibrary& library) {
     press = LoadTable<Papermint::Machines::PressMachineData>(library, fmt::format("press_{}", i));
     press->CheckBandCount(Layout::bandCount);
   }
+  MakePooledTemplates(parts);
   return parts;
 }
 

@@ -57,10 +57,15 @@ Engine::TemplateRef PaletteTemplate(const FactoryParts& parts) {
 
 }  // namespace
 
+void MakePooledTemplates(FactoryParts& parts) {
+  parts.sheetTemplate = SheetTemplate(parts);
+  parts.paletteTemplate = PaletteTemplate(parts);
+}
+
 void AddPalettes(SceneObject& hall, const FactoryParts& parts) {
   SceneObject& pools = hall.AddChild("Pools");
-  pools.Add<MoneyPaperPoolController>().moneyPaperTemplate = SheetTemplate(parts);
-  pools.Add<PalettePoolController>().paletteTemplate = PaletteTemplate(parts);
+  pools.Add<MoneyPaperPoolController>().moneyPaperTemplate = parts.sheetTemplate;
+  pools.Add<PalettePoolController>().paletteTemplate = parts.paletteTemplate;
 
   SceneObject& palettes = AddAt(hall, "Palettes", paletteBay);
   palettes.Add<PalettesManager>().palettesParent = palettes.GetTransform();

@@ -6,6 +6,7 @@
 #include "content/factory/layout.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
+#include "engine/scene/template.h"
 
 namespace Korvalo::Papermint {
 class BandsManagerUpgradeData;
@@ -47,6 +48,7 @@ struct FactoryAssets::Parts {
   FactoryMeshes meshes;
   FactoryMaterials materials;
   WorldButtonArt buttons;
+  Engine::TemplateRef sheetTemplate, paletteTemplate;
 };
 
 using FactoryParts = FactoryAssets::Parts;
