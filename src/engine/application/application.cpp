@@ -8,6 +8,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/services/renderer.h"
 #include "engine/stage/stage.h"
+#include "engine/streaming/streaming_service.h"
 #include "engine/tweens/tweener.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/pointer_system.h"
@@ -27,7 +28,8 @@ Application::Application(Services services, LaunchOptions options)
       pointers(std::make_unique<PointerSystem>(*canvases)),
       lifeCycle(std::make_unique<LifeCycle>()),
       scenes(std::make_unique<SceneManager>(*lifeCycle, tasks)),
-      pools(std::make_unique<Pools>(*scenes)) {
+      pools(std::make_unique<Pools>(*scenes)),
+      streaming(std::make_unique<StreamingService>(*assets, *scenes, tasks)) {
   store.Get<Self>().application = this;
   Log::SetSink(this->options.logSink);
 }

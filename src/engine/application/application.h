@@ -22,6 +22,7 @@ class Pools;
 class Preferences;
 class SceneManager;
 class Stage;
+class StreamingService;
 class Tweener;
 
 /// What is fixed for a whole run.
@@ -83,6 +84,7 @@ class Application {
 
   AssetLibrary& Assets() { return *assets; }
   Preferences& GetPreferences() { return *preferences; }
+  StreamingService& Streaming() { return *streaming; }
   SceneManager& Scenes() { return *scenes; }
   Tweener& Tweens() { return *tweens; }
   Pools& GetPools() { return *pools; }
@@ -120,6 +122,7 @@ class Application {
   std::unique_ptr<LifeCycle> lifeCycle;
   std::unique_ptr<SceneManager> scenes;
   std::unique_ptr<Pools> pools;
+  std::unique_ptr<StreamingService> streaming;
 };
 
 }  // namespace Korvalo::Engine
