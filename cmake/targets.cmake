@@ -3,6 +3,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports overlaps that do not exist in optimised std::string concatenation.
   add_compile_options(-Wno-restrict)
+  # In a batch, every source counts as a header, and this warning is meant for real ones.
+  add_compile_options(-Wno-subobject-linkage)
 endif()
 
 if(PAPERMINT_SANITIZE)
@@ -12,10 +14,11 @@ if(PAPERMINT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Parsing these takes longer than compiling a typical source file of ours.
-set(PAPERMINT_COMMON_HEADERS
-    <algorithm> <array> <chrono> <coroutine> <functional> <map> <memory> <optional> <span> <string>
-    <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+# Sources are compiled a dozen at a time: most of the work on one file is on templates that all of
+# them share. So names in unnamed namespaces must not repeat within one namespace of a target.
+option(CMAKE_UNITY_BUILD "Compile sources in batches" ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 12 CACHE STRING "Sources in a batch")
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 function(papermint_sources variable folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -30,7 +33,6 @@ function(papermint_layer folder)
   add_library(papermint_${folder} STATIC ${sources})
   target_include_directories(papermint_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(papermint_${folder} ${ARGN})
-  target_precompile_headers(papermint_${folder} PRIVATE ${PAPERMINT_COMMON_HEADERS})
 endfunction()
 
 # One test program per folder of tests/, linked with the layers that it may use.
@@ -38,6 +40,7 @@ function(papermint_tests folder)
   papermint_sources(sources ${folder})
   add_executable(${folder}_tests ${sources})
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} papermint_test_support GTest::gmock_main)
-  target_precompile_headers(${folder}_tests PRIVATE ${PAPERMINT_COMMON_HEADERS} <gmock/gmock.h>)
+  # The tests' own code need not be fast, and optimising it would double the build's time.
+  target_compile_options(${folder}_tests PRIVATE -O0)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -6,7 +6,7 @@
 namespace Korvalo::Papermint::Upgradables {
 namespace {
 
-constexpr float popDuration = 0.3F;
+constexpr float popInDuration = 0.3F;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void PressMachineUnlockButton::PopIn(Engine::SceneObject& press) {
   Tweens().Kill(press);
   press.GetTransform().SetLocalScale(Engine::Vec3(0));
   Tweens()
-      .Scale(press.GetTransform(), Engine::Vec3(1), popDuration)
+      .Scale(press.GetTransform(), Engine::Vec3(1), popInDuration)
       .SetEase(Engine::Ease::OutBack)
       .SetId(press);
 }

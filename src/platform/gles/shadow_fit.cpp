@@ -27,7 +27,7 @@ struct Extent {
 };
 
 /// A box or a frustum is given by the matrix that turns the cube from -1 to 1 into it.
-Vec3 Corner(const Mat4& solid, int index) {
+Vec3 CornerOf(const Mat4& solid, int index) {
   const Vec4 corner = solid * Vec4(index & 1 ? 1 : -1, index & 2 ? 1 : -1, index & 4 ? 1 : -1, 1);
   return Vec3(corner) / corner.w;
 }
@@ -56,7 +56,7 @@ void IncludeEdges(Extent& extent, const Mat4& solid, const Mat4& within) {
   for (int corner = 0; corner < 8; ++corner) {
     for (const int axis : {1, 2, 4}) {
       if (corner & axis) continue;
-      IncludeClipped(extent, Corner(solid, corner), Corner(solid, corner | axis), toCube);
+      IncludeClipped(extent, CornerOf(solid, corner), CornerOf(solid, corner | axis), toCube);
     }
   }
 }
@@ -65,7 +65,8 @@ void IncludeEdges(Extent& extent, const Mat4& solid, const Mat4& within) {
 
 std::optional<ShadowFit> FitShadows(const Engine::View& view, const Engine::Lighting& lighting,
                                     int texels) {
-  const Mat4 worldToSun = glm::mat4_cast(glm::conjugate(Engine::LookRotation(lighting.sunDirection)));
+  const Mat4 worldToSun =
+      glm::mat4_cast(glm::conjugate(Engine::LookRotation(lighting.sunDirection)));
   const Engine::Bounds& bounds = lighting.shadowBounds;
   const Mat4 box = worldToSun * Engine::Compose(bounds.center, Engine::noRotation,
                                                 glm::max(bounds.extents, 0.01F));

@@ -5,7 +5,7 @@
 namespace Korvalo::Systems::Windows {
 namespace {
 
-constexpr float fadeSeconds = 0.1F;
+constexpr float toastFadeSeconds = 0.1F;
 constexpr float holdSeconds = 1.2F;
 constexpr float slideSeconds = 2;
 constexpr Engine::Vec2 slideStart{0, -250};
@@ -28,8 +28,8 @@ void ToastMessageWindow::RestartFade() {
   Tweens().Kill(group);
   group.SetAlpha(0);
   const auto fadeTo = [&](float alpha) {
-    return Tweens().To<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(group, alpha,
-                                                                                    fadeSeconds);
+    return Tweens().To<&Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(
+        group, alpha, toastFadeSeconds);
   };
   Tweens().NewSequence(group).Append(fadeTo(1)).AppendInterval(holdSeconds).Append(fadeTo(0));
 }
