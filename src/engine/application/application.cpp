@@ -1,11 +1,11 @@
 #include "engine/application/application.h"
 
 #include "engine/data/asset_library.h"
-#include "engine/serializer/preferences.h"
 #include "engine/physics/physics_world.h"
 #include "engine/pools/pools.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/serializer/preferences.h"
 #include "engine/services/renderer.h"
 #include "engine/stage/stage.h"
 #include "engine/streaming/streaming_service.h"

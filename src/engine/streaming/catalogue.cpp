@@ -37,8 +37,9 @@ ResourceLocations Catalogue::Find(std::span<const std::string> names, MergeMode 
   const auto considered = mode == MergeMode::UseFirst ? names.first(1) : names;
   for (const ResourceLocation& entry : entries) {
     const auto isCalled = [&entry](const std::string& name) { return entry.IsCalled(name); };
-    const bool matches = mode == MergeMode::Intersection ? std::ranges::all_of(considered, isCalled)
-                                                         : std::ranges::any_of(considered, isCalled);
+    const bool matches = mode == MergeMode::Intersection
+                             ? std::ranges::all_of(considered, isCalled)
+                             : std::ranges::any_of(considered, isCalled);
     if (matches && entry.type == type.value_or(entry.type)) found.push_back(entry);
   }
   return found.empty() && mode == MergeMode::UseFirst ? Find(names.subspan(1), mode, type) : found;

@@ -15,6 +15,8 @@ LoadHandle StreamedAssetReference::LoadAssetAsync(StreamedType type) {
   return operation = service.LoadAsset(guid, type);
 }
 
-void StreamedAssetReference::ReleaseAsset() { Application::Current().Streaming().Release(operation); }
+void StreamedAssetReference::ReleaseAsset() {
+  Application::Current().Streaming().Release(operation);
+}
 
 }  // namespace Korvalo::Engine

@@ -67,7 +67,8 @@ class AssetStreamingTest : public Testing::CoreSystemsTest {
   OnListLoaded<TextAsset> NoteList() {
     return [this](const LoadedList<TextAsset>& list) {
       if (!list) texts += "none";
-      for (const auto& asset : list.value_or(std::vector<Loaded<TextAsset>>())) texts += asset->text;
+      for (const auto& asset : list.value_or(std::vector<Loaded<TextAsset>>()))
+        texts += asset->text;
     };
   }
   void LoadThreeScenes() {
@@ -121,8 +122,9 @@ TEST_F(AssetStreamingTest, TypedReferencesDeliverMaterialsAndAtlasesUnderTheirOw
 
 TEST_F(AssetStreamingTest, KeyListsMergeByTheirMode) {
   const auto keys = std::make_shared<Keys>(Keys{"round", "red"});
-  for (const auto& [mode, expected] : {std::pair(MergeMode::UseFirst, "BC"), std::pair(MergeMode::Union, "ABC"),
-                                       std::pair(MergeMode::Intersection, "B")}) {
+  for (const auto& [mode, expected] :
+       {std::pair(MergeMode::UseFirst, "BC"), std::pair(MergeMode::Union, "ABC"),
+        std::pair(MergeMode::Intersection, "B")}) {
     system->LoadAssetAsync<Keys, TextAsset>(keys, NoteList(), mode);
     RunFrames(8);
     EXPECT_EQ(std::exchange(texts, {}), expected);
@@ -191,7 +193,8 @@ TEST_F(AssetStreamingTest, AComponentIsDeliveredFromItsTemplateWhichGoesWithTheR
   Engine::Handle<Probe> probe;
   bool lacksTheOther = false;
   for (int i = 0; i < 2; ++i) {
-    system->LoadAssetAsync<Reference, Probe>(reference, [&](const auto& loaded) { probe = loaded; });
+    system->LoadAssetAsync<Reference, Probe>(reference,
+                                             [&](const auto& loaded) { probe = loaded; });
   }
   system->LoadAssetAsync<Reference, Korva>(std::make_shared<ComponentReference<Korva>>("probe"),
                                            [&](const auto& loaded) { lacksTheOther = !loaded; });

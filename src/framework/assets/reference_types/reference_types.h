@@ -27,7 +27,8 @@ class ComponentReference : public Engine::StreamedAssetReference {
     const Engine::LoadHandle& last = _componentLoadHandle;
     if (last.IsValid() && last.Status() != Engine::LoadStatus::Failed) return last;
     Service().Release(last);
-    const auto templateLoad = StreamedAssetReference::LoadAssetAsync(Engine::StreamedType::Template);
+    const auto templateLoad =
+        StreamedAssetReference::LoadAssetAsync(Engine::StreamedType::Template);
     return _componentLoadHandle = Service().Chain(templateLoad, SceneObjectReady);
   }
 

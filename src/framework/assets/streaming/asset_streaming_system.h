@@ -31,7 +31,8 @@ class AssetStreamingSystem final : public BaseSystem<AssetStreamingSystem> {
   }
 
   template <std::ranges::range T, class U>
-  void LoadAssetsFromLocationsAsync(std::shared_ptr<T> locations, OnListLoaded<U> completionCallback,
+  void LoadAssetsFromLocationsAsync(std::shared_ptr<T> locations,
+                                    OnListLoaded<U> completionCallback,
                                     OnProgress percentageAction = {}) {
     Launch(StreamedAssetManager::LoadAssetsFromLocationsAsync<T, U>(
         std::move(locations), std::move(completionCallback), std::move(percentageAction)));
@@ -42,8 +43,9 @@ class AssetStreamingSystem final : public BaseSystem<AssetStreamingSystem> {
                                   Engine::MergeMode mergeMode,
                                   std::optional<Engine::StreamedType> type = {},
                                   OnProgress percentageAction = {}) {
-    Launch(StreamedAssetManager::LoadResourceLocationsAsync(
-        std::move(keys), mergeMode, std::move(completionCallback), type, std::move(percentageAction)));
+    Launch(StreamedAssetManager::LoadResourceLocationsAsync(std::move(keys), mergeMode,
+                                                            std::move(completionCallback), type,
+                                                            std::move(percentageAction)));
   }
 
   template <AssetReference T>

@@ -55,7 +55,8 @@ class LoadHandleHolder final : public IReleaseableLoadHandleHolder {
   void File(Key key, const Engine::LoadHandle& handle) {
     const auto entry = Find(key.get());
     if (entry == entries.end()) return AddNewOperationHandle(std::move(key), handle);
-    std::erase_if(entry->handles, [&](const auto& each) { return each == handle || !each.IsValid(); });
+    std::erase_if(entry->handles,
+                  [&](const auto& each) { return each == handle || !each.IsValid(); });
     entry->handles.push_back(handle);
   }
 
@@ -91,7 +92,8 @@ class LoadHandleHolder final : public IReleaseableLoadHandleHolder {
   }
 
   auto Find(const void* key) {
-    return std::ranges::find_if(entries, [key](const Entry& each) { return each.key.get() == key; });
+    return std::ranges::find_if(entries,
+                                [key](const Entry& each) { return each.key.get() == key; });
   }
 
   std::vector<Entry> entries;  // In the order of filing.

@@ -18,10 +18,12 @@ class StreamedAssetManager {
   StreamedAssetManager() = delete;
 
   template <AssetReference T, class U>
-  static Engine::Routine LoadAssetAsync(std::shared_ptr<T> reference, OnLoaded<U> completionCallback,
+  static Engine::Routine LoadAssetAsync(std::shared_ptr<T> reference,
+                                        OnLoaded<U> completionCallback,
                                         OnProgress percentageAction) {
     const auto start = [reference] { return LoadAssetAndGetOperationHandle<U>(*reference); };
-    return Load(reference, start, One<U>, std::move(completionCallback), std::move(percentageAction));
+    return Load(reference, start, One<U>, std::move(completionCallback),
+                std::move(percentageAction));
   }
 
   template <class T, class U>
@@ -39,9 +41,11 @@ class StreamedAssetManager {
                                                       OnListLoaded<U> completionCallback,
                                                       OnProgress percentageAction) {
     const auto start = [locations] {
-      return Service().LoadAssets({locations->begin(), locations->end()}, Engine::streamedTypeOf<U>);
+      return Service().LoadAssets({locations->begin(), locations->end()},
+                                  Engine::streamedTypeOf<U>);
     };
-    return Load(locations, start, Many<U>, std::move(completionCallback), std::move(percentageAction));
+    return Load(locations, start, Many<U>, std::move(completionCallback),
+                std::move(percentageAction));
   }
 
   /// T is a collection of keys, or one reference.
@@ -58,7 +62,8 @@ class StreamedAssetManager {
   }
 
   template <class U>
-  static Engine::LoadHandle LoadAssetAndGetOperationHandle(Engine::StreamedAssetReference& reference) {
+  static Engine::LoadHandle LoadAssetAndGetOperationHandle(
+      Engine::StreamedAssetReference& reference) {
     if constexpr (std::derived_from<U, Engine::Component>) {
       auto* ofComponent = dynamic_cast<ReferenceTypes::ComponentReference<U>*>(&reference);
       return ofComponent ? ofComponent->LoadAssetAsync()
@@ -78,7 +83,8 @@ class StreamedAssetManager {
   }
   static void ReleaseAllLoadedAssets();
 
-  static Engine::Routine WaitTillAllCurrentOperationsFinish(std::function<void()> compleionCallback);
+  static Engine::Routine WaitTillAllCurrentOperationsFinish(
+      std::function<void()> compleionCallback);
 
  private:
   struct State {
@@ -158,7 +164,8 @@ class StreamedAssetManager {
     if constexpr (std::derived_from<U, Engine::Component>) {
       return dynamic_cast<U*>(handle.Result<Engine::Handle<Engine::Component>>().Get());
     } else {
-      return std::dynamic_pointer_cast<const U>(handle.Result<Engine::AssetRef<const Engine::Asset>>());
+      return std::dynamic_pointer_cast<const U>(
+          handle.Result<Engine::AssetRef<const Engine::Asset>>());
     }
   }
 
