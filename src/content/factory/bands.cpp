@@ -13,7 +13,7 @@
 namespace Korvalo::Content {
 namespace {
 
-using namespace Layout;
+using namespace FloorPlan;
 using namespace Papermint::Machines;
 using Engine::SceneObject;
 using Engine::Vec3;

@@ -14,7 +14,7 @@
 namespace Korvalo::Content {
 namespace {
 
-using namespace Layout;
+using namespace FloorPlan;
 using Engine::SceneObject;
 using Engine::Vec3;
 using Papermint::CameraControllers::CameraController;

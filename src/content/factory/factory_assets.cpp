@@ -63,7 +63,7 @@ MaterialRef MakePaint(Color color) {
 }
 
 FactoryMaterials MakeMaterials() {
-  constexpr std::array<Color, Layout::pressCount> pressColors = {
+  constexpr std::array<Color, FloorPlan::pressCount> pressColors = {
       Colors::coral,         Colors::sky,           Engine::Rgb(0xFFB23F), Engine::Rgb(0xA687F5),
       Engine::Rgb(0x35CBC4), Engine::Rgb(0xFF86B8), Engine::Rgb(0x6A8CFF), Engine::Rgb(0xFFD84F)};
   FactoryMaterials materials{.matt = MakeMaterial(Engine::white, 0),
@@ -98,11 +98,11 @@ FactoryParts LoadParts(AssetLibrary& library) {
                      .meshes = MakeMeshes(),
                      .materials = MakeMaterials(),
                      .buttons = LoadButtonArt(library)};
-  parts.bandPrices->CheckBandCount(Layout::bandCount);
-  for (int i = 0; i < Layout::pressCount; ++i) {
+  parts.bandPrices->CheckBandCount(FloorPlan::bandCount);
+  for (int i = 0; i < FloorPlan::pressCount; ++i) {
     auto& press = parts.presses.at(i);
     press = LoadTable<Papermint::Machines::PressMachineData>(library, fmt::format("press_{}", i));
-    press->CheckBandCount(Layout::bandCount);
+    press->CheckBandCount(FloorPlan::bandCount);
   }
   MakePooledTemplates(parts);
   return parts;
@@ -121,7 +121,7 @@ FactoryAssets FactoryAssets::Load() {
                        .sustainableMachines = menuTable("sustainable_machines"),
                        .armTweak = menuTable("arm_tweak"),
                        .betterMachineOil = menuTable("better_machine_oil"),
-                       .bandCapacity = Layout::bandCapacity,
+                       .bandCapacity = FloorPlan::bandCapacity,
                        .parts = std::make_shared<Parts>(LoadParts(library))};
   assets.startingSheetValue = assets.qualityPaper->EarnUpgradeValues.front();
   return assets;

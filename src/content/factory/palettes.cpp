@@ -13,7 +13,7 @@
 namespace Korvalo::Content {
 namespace {
 
-using namespace Layout;
+using namespace FloorPlan;
 using namespace Papermint::MoneyPapers;
 using namespace Papermint::Palettes;
 using Engine::SceneObject;

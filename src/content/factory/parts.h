@@ -3,7 +3,7 @@
 #include <array>
 
 #include "content/factory/factory.h"
-#include "content/factory/layout.h"
+#include "content/factory/floor_plan.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/scene/template.h"
@@ -32,7 +32,7 @@ struct FactoryMaterials {
   /// For what is on offer.
   Engine::MaterialRef ghost;
   Engine::MaterialRef puff, spark;
-  std::array<Engine::MaterialRef, Layout::pressCount> pressPaints;
+  std::array<Engine::MaterialRef, FloorPlan::pressCount> pressPaints;
 };
 
 struct WorldButtonArt {
@@ -43,7 +43,7 @@ struct WorldButtonArt {
 struct FactoryAssets::Parts {
   Engine::AssetRef<const Papermint::MoneyUpgradeDatas> banknotes;
   Engine::AssetRef<const Papermint::BandsManagerUpgradeData> bandPrices;
-  std::array<Engine::AssetRef<const Papermint::Machines::PressMachineData>, Layout::pressCount>
+  std::array<Engine::AssetRef<const Papermint::Machines::PressMachineData>, FloorPlan::pressCount>
       presses;
   FactoryMeshes meshes;
   FactoryMaterials materials;

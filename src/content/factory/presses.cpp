@@ -15,7 +15,7 @@
 namespace Korvalo::Content {
 namespace {
 
-using namespace Layout;
+using namespace FloorPlan;
 using namespace Papermint::Machines;
 using namespace Papermint::Upgradables;
 using Engine::ParticleEffect;

@@ -8,7 +8,7 @@
 namespace Korvalo::Content {
 namespace {
 
-using namespace Layout;
+using namespace FloorPlan;
 using Engine::SceneObject;
 using Papermint::Machines::SliceMachine;
 using Papermint::Machines::Slicer;

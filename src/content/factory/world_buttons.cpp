@@ -53,7 +53,7 @@ Look LookOf(Ware ware, const WorldButtonArt& art) {
 
 /// The button's object with its collider, plate and icon. Returns the plate.
 Engine::Image& AddPlate(SceneObject& object, const Look& look) {
-  object.GetTransform().SetLocalRotation(FacingPlayer(Layout::cameraPitch));
+  object.GetTransform().SetLocalRotation(FacingPlayer(FloorPlan::cameraPitch));
   Engine::MakeWorldCanvas(object, plateSize, look.unit).floats = true;
   object.Add<Engine::BoxCollider>(Engine::Vec3(plateSize, 1));
   auto& plate = Engine::AddImage(object, "Plate", Engine::Layout::Stretched(), look.plate);

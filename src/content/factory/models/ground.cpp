@@ -1,4 +1,4 @@
-#include "content/factory/layout.h"
+#include "content/factory/floor_plan.h"
 #include "content/factory/models/models.h"
 #include "content/factory/models/shades.h"
 #include "content/modelling/shapes.h"
@@ -7,7 +7,7 @@ namespace Korvalo::Content::Models {
 namespace {
 
 using namespace Shapes;
-using namespace Layout;
+using namespace FloorPlan;
 using Engine::Vec2;
 
 /// How far paint lies above the floor, so that the two do not flicker.

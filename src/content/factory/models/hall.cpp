@@ -1,6 +1,6 @@
 #include <array>
 
-#include "content/factory/layout.h"
+#include "content/factory/floor_plan.h"
 #include "content/factory/models/models.h"
 #include "content/factory/models/props.h"
 #include "content/factory/models/shades.h"
@@ -10,7 +10,7 @@ namespace Korvalo::Content::Models {
 namespace {
 
 using namespace Shapes;
-using namespace Layout;
+using namespace FloorPlan;
 using namespace Props;
 using Engine::Axis;
 using Engine::Vec3;

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "content/factory/layout.h"
+#include "content/factory/floor_plan.h"
 #include "content/factory/models/models.h"
 #include "content/factory/models/shades.h"
 #include "content/modelling/shapes.h"
@@ -13,8 +13,8 @@ namespace {
 using namespace Shapes;
 using Engine::Vec3;
 using Engine::Vertex;
-using Layout::rollRadius;
-using Layout::sheetSize;
+using FloorPlan::rollRadius;
+using FloorPlan::sheetSize;
 
 /// A place on a note's picture that has the colour of its paper.
 constexpr Engine::Vec2 paperUv{0.5F, 0.02F};
@@ -47,13 +47,14 @@ Model SheetEdge(Vec3 middle, Vec3 halfLength) {
 Model WoundNotes() {
   constexpr int stripsPerNote = 4;
   constexpr float stripShare = 1.0F / stripsPerNote;
-  constexpr float stripAngle = 2 * std::numbers::pi_v<float> * stripShare / Layout::notesAroundRoll;
+  constexpr float stripAngle =
+      2 * std::numbers::pi_v<float> * stripShare / FloorPlan::notesAroundRoll;
   const auto outwards = [](int strip) {
     const float angle = static_cast<float>(strip) * stripAngle;
     return Vec3(0, std::cos(angle), std::sin(angle));
   };
   Model notes;
-  for (int strip = 0; strip < Layout::notesAroundRoll * stripsPerNote; ++strip) {
+  for (int strip = 0; strip < FloorPlan::notesAroundRoll * stripsPerNote; ++strip) {
     const Vec3 left = outwards(strip);
     const Vec3 right = outwards(strip + 1);
     const float share = static_cast<float>(strip % stripsPerNote) * stripShare;
@@ -99,7 +100,7 @@ Model Roll() {
 }
 
 Model Palette() {
-  constexpr Vec3 size = Layout::paletteSize;
+  constexpr Vec3 size = FloorPlan::paletteSize;
   constexpr int boards = 9;
   constexpr float boardPitch = size.z / boards;
   constexpr float boardHeight = 0.08F;

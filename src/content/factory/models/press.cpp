@@ -1,4 +1,4 @@
-#include "content/factory/layout.h"
+#include "content/factory/floor_plan.h"
 #include "content/factory/models/models.h"
 #include "content/factory/models/props.h"
 #include "content/factory/models/shades.h"
@@ -8,7 +8,7 @@ namespace Korvalo::Content::Models {
 namespace {
 
 using namespace Shapes;
-using namespace Layout;
+using namespace FloorPlan;
 using Engine::Axis;
 using Engine::Vec3;
 

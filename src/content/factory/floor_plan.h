@@ -5,7 +5,7 @@
 
 /// Where things stand in the hall. The origin is on the floor under the head of the first band.
 /// The player sees +X as "towards me" and +Z as "to the right".
-namespace Korvalo::Content::Layout {
+namespace Korvalo::Content::FloorPlan {
 
 /// The hall's origin in the world. The camera's own X and Y are fixed by the band count, so this is
 /// what sets its distance; Z must be 0, because the sheets' slots are world coordinates.
@@ -62,4 +62,4 @@ inline constexpr float hallEnd = hallStart + wallBayCount * pressPitch;
 /// The middle of the board that carries the factory's name.
 inline constexpr Engine::Vec3 nameBoard{backWallX + 0.42F, 3.2F, hallStart + 2.5F * pressPitch};
 
-}  // namespace Korvalo::Content::Layout
+}  // namespace Korvalo::Content::FloorPlan
