@@ -42,12 +42,19 @@ void MenuUpgradeButton::_ClickBuyButton() {
 }
 
 void MenuUpgradeButton::CheckButton() {
-  if (HasNextStep()) {
-    buyButton->ChanceStateBuyButton(CanAfford() ? Status::ActiveBuyButton
-                                                : Status::DeactiveBuyButton);
-  } else {
+  if (!HasNextStep()) {
     MaximumValueDeactiveButton();
+  } else if (CanAfford()) {
+    EnableButton();
+  } else {
+    DisableButton();
   }
+}
+
+void MenuUpgradeButton::EnableButton() { buyButton->ChanceStateBuyButton(Status::ActiveBuyButton); }
+
+void MenuUpgradeButton::DisableButton() {
+  buyButton->ChanceStateBuyButton(Status::DeactiveBuyButton);
 }
 
 void MenuUpgradeButton::MaximumValueDeactiveButton() {

@@ -39,6 +39,8 @@ class MenuUpgradeButton : public Engine::Component {
   std::size_t Step() const { return static_cast<std::size_t>(GetButtonIndex()); }
   bool CanAfford() const;
   void CheckButton();
+  void EnableButton();
+  void DisableButton();
   void MaximumValueDeactiveButton();
   void SetBuyButtonValue();
   void SetProgressBar();

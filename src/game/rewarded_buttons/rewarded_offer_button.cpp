@@ -43,15 +43,18 @@ void RewardedOfferButton::DisableButton() {
 }
 
 Engine::Routine RewardedOfferButton::_EnableOfferButton() {
-  if (!GetSaver().GetValue(offerFirstEnableValueKey, false)) {
-    const Engine::Handle<RewardedOfferButton> self = this;
-    while (!IsEnableRuleMet()) {
-      co_await Engine::EndOfFrame();
-      if (!self) co_return;
-    }
-    GetSaver().SetValue(offerFirstEnableValueKey, true);
-  }
-  if (!isOfferRunning) EnableButton();
+  const Engine::Handle<RewardedOfferButton> self = this;
+  while (self && !GetFirstEnable()) co_await Engine::EndOfFrame();
+  if (self && !isOfferRunning) EnableButton();
+}
+
+bool RewardedOfferButton::GetFirstEnable() {
+  if (!firstEnable) firstEnable = GetSaver().GetValue(offerFirstEnableValueKey, false);
+  if (*firstEnable) return true;
+  if (!IsEnableRuleMet()) return false;
+  firstEnable = true;
+  GetSaver().SetValue(offerFirstEnableValueKey, true);
+  return true;
 }
 
 RewardedOfferButton::EnableRule RewardedOfferButton::GetEnableRule(
@@ -59,7 +62,7 @@ RewardedOfferButton::EnableRule RewardedOfferButton::GetEnableRule(
   return {remote.speedOfferButtonEnableDuration, remote.speedOfferButtonEnableMachineCount};
 }
 
-bool RewardedOfferButton::IsEnableRuleMet() {
+bool RewardedOfferButton::IsEnableRuleMet() const {
   const EnableRule rule = GetEnableRule(*remoteConfigurationSystem);
   if (rule.seconds == 0 && rule.pressCount == 0) return true;
   return (rule.seconds != 0 && timer >= rule.seconds) ||

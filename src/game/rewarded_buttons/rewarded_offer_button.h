@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -49,8 +50,9 @@ class RewardedOfferButton : public Engine::Component {
   void OnDisable() override;
   void OnFrame() override { timer += GetTime().Delta(); }
 
+  bool GetFirstEnable();
   virtual EnableRule GetEnableRule(const RemoteConfigurationSystem& remote) const;
-  bool IsEnableRuleMet();
+  bool IsEnableRuleMet() const;
 
   void OnCompletedCallback();
   Engine::Routine OfferRoutine();
@@ -63,6 +65,8 @@ class RewardedOfferButton : public Engine::Component {
 
   SystemRef<RemoteConfigurationSystem> remoteConfigurationSystem;
   SystemRef<Systems::MachineSystem> machineSystem;
+  /// The saved flag, once it has been read: it is asked for every frame, and a read allocates.
+  std::optional<bool> firstEnable;
   bool enableButton = true;
   bool isOfferRunning = false;
   double timer = 0;  // Game time spent enabled in this run.

@@ -18,7 +18,7 @@ AdvertBanner& AdvertBanner::Build(Engine::SceneObject& parent) {
 
   auto& banner = root.Add<AdvertBanner>();
   banner.strip = strip.GetRectTransform();
-  banner.label = AddLabel(root, "Label", whole, "Placeholder banner ad", {18, AdvertLook::haze})
+  banner.label = AddLabel(root, "Label", whole, "Placeholder banner ad", {21, AdvertLook::haze})
                      .GetRectTransform();
   return banner;
 }

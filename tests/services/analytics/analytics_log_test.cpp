@@ -1,21 +1,12 @@
 #include "services/analytics/analytics_log.h"
 
 #include "support/engine_test.h"
+#include "support/failing_storage.h"
 
 namespace Korvalo::Local {
 namespace {
 
 using AnalyticsLogTest = Testing::EngineTest;
-
-class FullDisk final : public Engine::MemoryStorage {
- public:
-  void Append(std::string_view path, std::string_view bytes) override {
-    if (isFull) throw Engine::StorageError("no space left");
-    MemoryStorage::Append(path, bytes);
-  }
-
-  bool isFull = true;
-};
 
 TEST_F(AnalyticsLogTest, WritesALineForEachEventWithItsParametersInOrder) {
   AnalyticsLog log(data);
@@ -44,14 +35,15 @@ TEST_F(AnalyticsLogTest, StartsANewFileRatherThanPassAMebibyte) {
   EXPECT_EQ(data->Read("analytics.jsonl"), line);
 }
 
-TEST_F(AnalyticsLogTest, AFullDiskCostsOneWarningAndOnlyTheEventsOfThatTime) {
-  const auto disk = std::make_shared<FullDisk>();
+TEST_F(AnalyticsLogTest, AFailingDiskCostsOneWarningAndOnlyTheEventsOfThatTime) {
+  const auto disk = std::make_shared<Testing::FailingStorage>(data);
+  disk->FailAt(0, true);
   AnalyticsLog log(disk);
   log.Record("social", "lost");
   log.Record("social", "lost");
   EXPECT_EQ(TakeProblems().size(), 1U);
 
-  disk->isFull = false;
+  disk->Recover();
   log.Record("social", "kept");
   EXPECT_THAT(disk->Read("analytics.jsonl"), ::testing::HasSubstr("kept"));
 }
