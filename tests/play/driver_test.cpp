@@ -97,7 +97,9 @@ TEST_F(DriverTest, AButtonIsPressedWhereLookReportsIt) {
 
 TEST_F(DriverTest, PressReachesAButtonOffTheScreenEvenWhileTheCameraIsMoving) {
   Start();
-  Buy("Band1Unlock");
+  const float z = game.Look().camera.z;
+  Buy("Band1Unlock");  // There are several, of which one is in view.
+  EXPECT_EQ(game.Look().camera.z, z);
   game.App().GetStage().camera->GetTransform().SetCoordinate<Engine::Axis::Z>(100);
   ASSERT_LT(game.Look().Find("Press0Unlock")->center.x, 0);
   Buy("Press0Unlock");

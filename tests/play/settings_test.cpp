@@ -77,7 +77,7 @@ TEST_F(SettingsTest, EachSwitchSurvivesARestartAndSilencesOnlyWhatItNames) {
     EXPECT_EQ(Flip({toggle}), expected);
     Restart();
     EXPECT_EQ(Flip({}), expected);
-    EXPECT_EQ(Noticed("Press0Upgrade"), expected);
+    EXPECT_EQ(Noticed("Press0Arm0Upgrade"), expected);
   }
 }
 

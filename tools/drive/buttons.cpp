@@ -1,6 +1,7 @@
 #include "drive/buttons.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/application/application.h"
@@ -57,7 +58,10 @@ std::vector<Button> WorldButtons(Engine::Application& app) {
     buttons.push_back({object.Name(), Flipped(camera->WorldToScreenPoint(center), app),
                        SizeOnScreen(*collider, *camera), PriceOn(object), center});
   }
-  std::ranges::sort(buttons, {}, &Button::name);
+  const float middle = static_cast<float>(app.GetScreen().size.x) / 2;
+  std::ranges::sort(buttons, {}, [middle](const Button& button) {
+    return std::pair(std::string_view(button.name), std::abs(button.center.x - middle));
+  });
   return buttons;
 }
 
@@ -96,8 +100,11 @@ std::vector<Button> ActiveButtons(Engine::Application& app) {
 }
 
 const Button* FindButton(const std::vector<Button>& buttons, std::string_view name) {
-  const auto found = std::ranges::find(buttons.rbegin(), buttons.rend(), name, &Button::name);
-  return found == buttons.rend() ? nullptr : &*found;
+  const Button* found = nullptr;
+  for (const Button& button : buttons) {
+    if (button.name == name && (!found || !button.worldCenter)) found = &button;
+  }
+  return found;
 }
 
 Vec2 Flipped(Vec2 point, const Engine::Application& app) {

@@ -25,9 +25,10 @@ struct Button {
   std::optional<Engine::Vec3> worldCenter;
 };
 
-/// All that are active: those in the world by name, then those on the screen from back to front.
+/// All that are active: those in the world by name and from the middle of the screen outwards, then
+/// those on the screen from back to front.
 std::vector<Button> ActiveButtons(Engine::Application& app);
-/// Of several with that name, the topmost; or none.
+/// Of several with that name, the topmost on the screen or the most central in the world; or none.
 const Button* FindButton(const std::vector<Button>& buttons, std::string_view name);
 
 /// Between the engine's screen points and those of a screenshot, either way.
