@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/recycled.h"
+
 namespace Korvalo::Engine {
 
 class Object;
@@ -55,7 +57,7 @@ class Object {
   friend Tether;
 
   /// Outlives the object for as long as handles ask it.
-  struct Life {
+  struct Life : Recycled {
     int holders = 1;
     bool alive = true;
   };

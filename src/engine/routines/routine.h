@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/recycled.h"
+
 namespace Korvalo::Engine {
 
 /// What a suspended routine is waiting for. Awaiting one hands control back to the scheduler.
@@ -100,7 +102,7 @@ class [[nodiscard]] Coroutine {
     }
   };
 
-  struct promise_type : Detail::Returns<T> {
+  struct promise_type : Detail::Returns<T>, Recycled {
     Coroutine get_return_object() { return Coroutine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }
     ReturnToCaller final_suspend() const noexcept { return {}; }

@@ -7,7 +7,7 @@
 
 namespace Korvalo::Engine {
 
-class RunningRoutine final : public Object {
+class RunningRoutine final : public Object, public Recycled {
  public:
   void Stop() {
     strand.stopped = true;

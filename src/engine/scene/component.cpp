@@ -41,8 +41,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopAllRoutines() {
-  if (routines.empty()) return;
-  for (const RoutineHandle& routine : std::exchange(routines, {})) routine.Stop();
+  // One at a time, because a stopped routine's guards may change the list.
+  while (!routines.empty()) {
+    const RoutineHandle routine = std::move(routines.back());
+    routines.pop_back();
+    routine.Stop();
+  }
 }
 
 void Component::KeepWhileEnabled(Subscription subscription) {

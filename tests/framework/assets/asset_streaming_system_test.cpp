@@ -253,7 +253,7 @@ TEST_F(AssetStreamingTest, ASecondUnloadWaitsForTheFirstAndAFailedOneKeepsTheKey
   system->UnloadSceneAsync("one");
   const Engine::Task<> second = system->UnloadSceneAsync("one");
   EXPECT_FALSE(second.IsDone());
-  RunFrames(2);
+  RunFrames(3);
   EXPECT_TRUE(second.IsDone() && !IsOpen("One"));
 
   App().Scenes().Unload(*App().Scenes().FindLoaded("Two"));
