@@ -1,7 +1,6 @@
 #include "game/offline_earning/offline_earning_pop_up.h"
 
 #include "engine/application/application.h"
-#include "engine/tweens/tweener.h"
 #include "framework/core/numbers/abbreviation.h"
 #include "framework/publishing/events/advert_events.h"
 #include "game/offline_earning/offline_earning_system.h"
@@ -11,19 +10,10 @@ namespace Korvalo::Papermint::OfflineEarning {
 namespace FloatExtentions = Utility::Extentions::FloatExtentions;
 
 void OfflineEarningPopUp::Initialize() {
-  BasePopUp::Initialize();
-  ContentsRectTransform().GetTransform().SetLocalScale(Engine::Vec3(0));
+  GrowingPopUp::Initialize();
   amount = SystemRef<OfflineEarningSystem>()->GetEarningValue();
   earnValueText->text = FloatExtentions::AbbrivateNum(amount);
   claimButtonText->text = "GET ONLY $" + earnValueText->text;
-}
-
-Engine::Routine OfflineEarningPopUp::AppearProgress() {
-  const Engine::Tween growth =
-      Tweens()
-          .Scale(ContentsRectTransform().GetTransform(), Engine::Vec3(1), 0.3F)
-          .SetEase(Engine::Ease::OutBack);
-  co_await growth.WaitForCompletion();
 }
 
 void OfflineEarningPopUp::_ClaimButton() { ClaimOfflineEarn(amount); }

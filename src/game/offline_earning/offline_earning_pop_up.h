@@ -8,7 +8,7 @@ namespace Korvalo::Papermint::OfflineEarning {
 
 /// Offers the payout for the time away, as it is or five-fold after a video. It pays at most once,
 /// and nothing when it is closed by its background.
-class OfflineEarningPopUp final : public Korvalo::Systems::PopUps::BasePopUp {
+class OfflineEarningPopUp final : public Korvalo::Systems::PopUps::GrowingPopUp {
  public:
   Engine::Handle<Engine::Text> earnValueText;
   Engine::Handle<Engine::Text> claimButtonText;
@@ -22,7 +22,6 @@ class OfflineEarningPopUp final : public Korvalo::Systems::PopUps::BasePopUp {
   static constexpr float rewardMultiplier = 5;
 
   void Initialize() override;
-  Engine::Routine AppearProgress() override;
 
   void OnCompletedCallback();
   void ClaimOfflineEarn(float payout);

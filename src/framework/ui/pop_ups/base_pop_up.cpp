@@ -1,5 +1,6 @@
 #include "framework/ui/pop_ups/base_pop_up.h"
 
+#include "engine/tweens/tweener.h"
 namespace Korvalo::Systems::PopUps {
 namespace {
 
@@ -36,5 +37,18 @@ void BasePopUp::Initialize() {
 }
 
 void BasePopUp::OnDisappearingComplete() { Owner().Destroy(); }
+
+void GrowingPopUp::Initialize() {
+  BasePopUp::Initialize();
+  ContentsRectTransform().GetTransform().SetLocalScale(Engine::Vec3(0));
+}
+
+Engine::Routine GrowingPopUp::AppearProgress() {
+  const Engine::Tween growth =
+      Tweens()
+          .Scale(ContentsRectTransform().GetTransform(), Engine::Vec3(1), 0.3F)
+          .SetEase(Engine::Ease::OutBack);
+  co_await growth.WaitForCompletion();
+}
 
 }  // namespace Korvalo::Systems::PopUps

@@ -40,4 +40,14 @@ class BasePopUp : public Windows::BaseWindow, public IPopUp {
   Engine::Handle<Engine::Button> backgroundButton;
 };
 
+/// A pop-up whose contents grow from nothing as it appears.
+class GrowingPopUp : public BasePopUp {
+ protected:
+  /// An override calls this first.
+  void Initialize() override;
+
+ private:
+  Engine::Routine AppearProgress() override;
+};
+
 }  // namespace Korvalo::Systems::PopUps

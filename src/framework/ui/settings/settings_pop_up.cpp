@@ -3,12 +3,9 @@
 #include <cctype>
 
 #include "engine/application/application.h"
-#include "engine/tweens/tweener.h"
 
 namespace Korvalo::Settings {
 namespace {
-
-constexpr float appearDuration = 0.3F;
 
 const char* Spelled(bool value) { return value ? "True" : "False"; }
 
@@ -49,21 +46,12 @@ void SettingsPopUp::OpenPrivacyPolicy() const {
 }
 
 void SettingsPopUp::Initialize() {
-  BasePopUp::Initialize();
-  ContentsRectTransform().GetTransform().SetLocalScale(Engine::Vec3(0));
+  GrowingPopUp::Initialize();
   Bind(*vibrationToggle, vibrationSystem->IsVibrationEnabled(),
        &SettingsPopUp::ChangeVibrationStatus);
   Bind(*soundToggle, soundSystem->IsSoundEnabled(), &SettingsPopUp::ChangeSoundStatus);
   Bind(*musicToggle, musicSystem->IsMusicEnabled(), &SettingsPopUp::ChangeMusicStatus);
   privacyPolicyButton->onClick.Add<&SettingsPopUp::OpenPrivacyPolicy>(*this);
-}
-
-Engine::Routine SettingsPopUp::AppearProgress() {
-  const Engine::Tween growth =
-      Tweens()
-          .Scale(ContentsRectTransform().GetTransform(), Engine::Vec3(1), appearDuration)
-          .SetEase(Engine::Ease::OutBack);
-  co_await growth.WaitForCompletion();
 }
 
 void SettingsPopUp::Bind(Engine::Toggle& toggle, bool isOn, void (SettingsPopUp::*change)()) {

@@ -12,7 +12,7 @@ namespace Korvalo::Settings {
 
 /// Shows and flips the three switches, which belong to their systems. Each change of a toggle flips
 /// its switch once, whatever the toggle shows.
-class SettingsPopUp final : public Systems::PopUps::BasePopUp {
+class SettingsPopUp final : public Systems::PopUps::GrowingPopUp {
  public:
   void ChangeVibrationStatus();
   void ChangeSoundStatus();
@@ -28,7 +28,6 @@ class SettingsPopUp final : public Systems::PopUps::BasePopUp {
 
  private:
   void Initialize() override;
-  Engine::Routine AppearProgress() override;
 
   void Bind(Engine::Toggle& toggle, bool isOn, void (SettingsPopUp::*change)());
 
