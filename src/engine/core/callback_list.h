@@ -31,6 +31,7 @@ class HandlerList : public Object {
  public:
   /// Takes out the newest handler with this id, if there is one.
   virtual void RemoveHandler(HandlerId id) = 0;
+  virtual std::size_t Count() const = 0;
 };
 
 /// Removes a handler from its list when it goes. The list may go first.
@@ -88,7 +89,7 @@ class CallbackList final : public HandlerList {
     return std::ranges::any_of(entries, [id](const auto& entry) { return entry->Is(id); });
   }
 
-  std::size_t Count() const {
+  std::size_t Count() const override {
     return std::ranges::count_if(entries, [](const auto& entry) { return entry->IsListed(); });
   }
 

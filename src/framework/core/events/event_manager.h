@@ -59,9 +59,22 @@ class EventManager {
     Engine::PerRun<EventHandlers<EventType>>().handlers.Add(owner, std::move(handler));
   }
 
+  /// Of all event classes together, for finding leaks.
+  static std::size_t HandlerCount() {
+    std::size_t count = 0;
+    for (const Engine::HandlerList* list : Engine::PerRun<AllLists>().lists) count += list->Count();
+    return count;
+  }
+
  private:
+  struct AllLists {
+    std::vector<const Engine::HandlerList*> lists;
+  };
+
   template <class EventType>
   struct EventHandlers {
+    EventHandlers() { Engine::PerRun<AllLists>().lists.push_back(&handlers); }
+
     Engine::CallbackList<const EventType&> handlers;
   };
 

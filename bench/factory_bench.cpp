@@ -1,0 +1,74 @@
+#include <valgrind/callgrind.h>
+
+#include "allocations.h"
+#include "app/game_folders.h"
+#include "drive/full_factory.h"
+#include "game/bands/band_system.h"
+#include "game/machines/press_machine.h"
+
+namespace Korvalo::Bench {
+namespace {
+
+constexpr double frameSeconds = 1.0 / 60;
+
+void StartFullFactory(Drive::Driver& driver, bool withOffers) {
+  driver.services.content = Launcher::OpenContent();
+  Drive::StartPlaying(driver);
+  Drive::BuildFullFactory(driver);
+  if (withOffers) {
+    EventManager::Send(Papermint::RewardedButtons::RewardedSpeedOfferEnableEvent::Create());
+    EventManager::Send(Papermint::RewardedButtons::RewardedIncomeOfferEnableEvent::Create());
+  }
+  driver.Run(200);
+}
+
+/// Without drawing; ticks, stamps and the periodic save included. To count its instructions:
+/// valgrind --tool=callgrind --instr-atstart=no papermint-bench --benchmark_filter=FactoryFrame
+void FullFactoryFrame(benchmark::State& state, bool withOffers) {
+  Drive::Driver driver;
+  StartFullFactory(driver, withOffers);
+  Engine::Application& app = driver.App();
+  CALLGRIND_START_INSTRUMENTATION;
+  Measure(state, [&] { app.RunFrame(frameSeconds); });
+  CALLGRIND_DUMP_STATS;
+  CALLGRIND_STOP_INSTRUMENTATION;
+}
+
+// Whole periods of the save, which comes every 5400 frames.
+BENCHMARK_CAPTURE(FullFactoryFrame, Plain, false)
+    ->Iterations(54'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FullFactoryFrame, BothOffers, true)
+    ->Iterations(54'000)
+    ->Unit(benchmark::kMicrosecond);
+
+/// Counts the frames that allocate although they have no tick and no stamp.
+void QuietFramesThatAllocate(benchmark::State& state) {
+  Drive::Driver driver;
+  StartFullFactory(driver, false);
+  Engine::Application& app = driver.App();
+
+  bool isQuiet = true;
+  const Engine::Object listener;
+  const auto noteWork = [&] { isQuiet = false; };
+  SystemRef<Papermint::BandSystem>()->addItemAction.Add(listener, noteWork);
+  for (auto* press : app.Scenes().FindAll<Papermint::Machines::PressMachine>()) {
+    press->pressAction.Add(listener, noteWork);
+  }
+
+  double quiet = 0;
+  double allocating = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    isQuiet = true;
+    const std::uint64_t before = Allocations();
+    app.RunFrame(frameSeconds);
+    quiet += isQuiet;
+    allocating += isQuiet && Allocations() != before;
+  }
+  state.counters = {
+      {"quiet", quiet}, {"allocating", allocating}, {"saves", state.iterations() / 5400}};
+}
+BENCHMARK(QuietFramesThatAllocate)->Iterations(54'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Korvalo::Bench
