@@ -19,42 +19,44 @@ Engine::Image& AddHand(Engine::SceneObject& parent, const WidgetKit& kit, Engine
                     {.anchorMin = anchor,
                      .anchorMax = anchor,
                      .pivot = {0.39F, 0.93F},
-                     .sizeDelta = kit.art.hand->size * 0.8F},
+                     .sizeDelta = kit.art.hand->size * 0.6F},
                     kit.art.hand);
 }
 
-/// Stands low on the screen, clear of the machines' buttons, with its caption below the gesture.
-Engine::SceneObject& PlaceTutorial(BaseHandTutorial& tutorial, const WidgetKit& kit,
-                                   std::string caption) {
-  Engine::SceneObject& root = tutorial.Owner();
-  root.GetOrAdd<Engine::RectTransform>().Place(Layout::At({0.5F, 0.04F}, {0, 300}, {400, 100}));
-  auto& plate =
-      kit.AddPanel(root, "Caption", Layout::Centered({400, 76}, {0, -116}), Colors::ink, 24);
-  tutorial.textRectTransform = plate.Require<Engine::RectTransform>();
-  tutorial.text =
-      Engine::AddLabel(plate, "Text", Layout::Stretched(6), std::move(caption), LightText(23));
-  return root;
+/// A plate just above the HUD's buttons, clear of the machines' price tags, with the caption on its
+/// right. Returns the stage on its left, on which the gesture is shown.
+Engine::SceneObject& AddPlate(BaseHandTutorial& tutorial, const WidgetKit& kit,
+                              std::string caption) {
+  // The tap hand keeps moving its window to the anchor, so the plate alone is offset.
+  tutorial.Owner().GetOrAdd<Engine::RectTransform>().Place(Layout::At(aboveBanner, {0, 0}, {0, 0}));
+  auto& plate = kit.AddPanel(tutorial.Owner(), "Plate", Layout::Centered({500, 88}, {0, 176}),
+                             Colors::ink, 28);
+  kit.AddPanel(plate, "Face", Layout::Stretched(3), Colors::deepMint, 25);
+  tutorial.text = Engine::AddLabel(plate, "Caption", Layout::Stretched({216, 6, 16, 6}),
+                                   std::move(caption), LightText(23, Engine::TextAlign::Left));
+  tutorial.textRectTransform = tutorial.text->GetRectTransform();
+  return AddGroup(plate, "Stage", Layout::At(Anchor::left, {106, 18}, {0, 0}));
 }
 
-void GiveHand(BaseHandTutorial& tutorial, const WidgetKit& kit) {
-  tutorial.handImage = AddHand(tutorial.Owner(), kit, Anchor::center);
+void GiveHand(BaseHandTutorial& tutorial, Engine::SceneObject& stage, const WidgetKit& kit) {
+  tutorial.handImage = AddHand(stage, kit, Anchor::center);
   tutorial.handRectTransform = tutorial.handImage->GetRectTransform();
 }
 
 void BuildSwipe(SwipeHandTutorial& tutorial, const WidgetKit& kit) {
-  auto& root = PlaceTutorial(tutorial, kit, "Swipe to look around\nTap a price tag to buy");
-  AddPicture(root, "Arrows", Layout::Centered(kit.art.swipe->size), kit.art.swipe);
-  GiveHand(tutorial, kit);
-  tutorial.rightTo = {110, 0};
-  tutorial.leftTo = {-110, 0};
+  auto& stage = AddPlate(tutorial, kit, "Swipe to look around\nTap a price tag to buy");
+  AddIcon(stage, kit.art.swipe, 170);
+  GiveHand(tutorial, stage, kit);
+  tutorial.rightTo = {50, 0};
+  tutorial.leftTo = {-50, 0};
 }
 
 void BuildTap(TapHandTutorial& tutorial, const WidgetKit& kit) {
-  auto& root = PlaceTutorial(tutorial, kit, "Tap here");
+  auto& stage = AddPlate(tutorial, kit, "Tap the screen");
   tutorial.tapImage =
-      AddPicture(root, "Ring", Layout::Centered({110, 110}), kit.art.ring, Colors::gold);
+      AddPicture(stage, "Ring", Layout::Centered({72, 72}), kit.art.ring, Colors::gold);
   tutorial.tapRectTransform = tutorial.tapImage->GetRectTransform();
-  GiveHand(tutorial, kit);
+  GiveHand(tutorial, stage, kit);
 }
 
 /// A sine of `rounds` periods in one second.
@@ -71,13 +73,12 @@ Engine::Curve Wave(float amplitude, int rounds) {
 }
 
 void BuildEightSlide(EightSlideHandTutorial& tutorial, const WidgetKit& kit) {
-  PlaceTutorial(tutorial, kit, "Hold and slide");
-  GiveHand(tutorial, kit);
+  GiveHand(tutorial, AddPlate(tutorial, kit, "Hold and slide"), kit);
   tutorial.duration = 2;
 
   auto eight = std::make_shared<Engine::AnimationClip>();
-  eight->x = Wave(120, 1);
-  eight->y = Wave(40, 2);
+  eight->x = Wave(56, 1);
+  eight->y = Wave(18, 2);
   tutorial.handImage->Owner().Add<Engine::Animator>().clips["Hand"] = eight;
 }
 

@@ -72,24 +72,29 @@ void AddMenuButton(Engine::SceneObject& bar, const WidgetKit& kit) {
 }
 
 Engine::SceneObject& AddBottomBar(Engine::SceneObject& area) {
-  constexpr Engine::Vec2 aboveBanner{0.5F, 1.0F / 24};
   return AddGroup(area, "BottomBar", Layout::At(aboveBanner, {0, 63}, {512, 102}));
+}
+
+/// Returns its safe area.
+Engine::SceneObject& AddHudCanvas(Engine::SceneObject& parent, std::string name, Depth depth) {
+  Engine::SceneObject& canvas = parent.AddChild(std::move(name));
+  MakeCanvas(canvas, depth);
+  canvas.Add<UI::NonMainSceneCanvas>();
+  return AddSafeArea(canvas);
 }
 
 }  // namespace
 
 void AddHud(Engine::SceneObject& parent, const WidgetKit& kit,
             Engine::AssetRef<CurrencyData> gold) {
-  Engine::SceneObject& hud = parent.AddChild("Hud");
-  MakeCanvas(hud, Depth::Hud);
-  hud.Add<UI::NonMainSceneCanvas>();
+  // Over the pop-ups' shade, since the player shops in one of them.
+  Engine::SceneObject& counters = AddHudCanvas(parent, "Counters", Depth::Counters);
+  AddIncome(counters, kit);  // First, so that it hangs from under the money.
+  AddMoney(counters, kit, std::move(gold));
 
-  Engine::SceneObject& area = AddSafeArea(hud);
-  AddIncome(area, kit);  // First, so that it hangs from under the money.
-  AddMoney(area, kit, std::move(gold));
-  AddSettingsButton(area, kit);
-
-  Engine::SceneObject& bar = AddBottomBar(area);
+  Engine::SceneObject& buttons = AddHudCanvas(parent, "Buttons", Depth::Hud);
+  AddSettingsButton(buttons, kit);
+  Engine::SceneObject& bar = AddBottomBar(buttons);
   AddOfferButtons(bar, kit);
   AddMenuButton(bar, kit);
 }

@@ -9,33 +9,41 @@ namespace {
 using namespace Papermint::MenuUpgrades;
 using Engine::TextAlign;
 
-constexpr Engine::Vec2 rowSize{484, 116};
-constexpr float rowPitch = 124;
+constexpr Engine::Vec2 rowSize{484, 114};
+constexpr float rowPitch = 120;
+constexpr float lineWidth = 264;
 
 struct Upgrade {
   std::string buttonName;
   std::string title;
   std::string effect;
-  std::string unit;  // Follows the present value.
+  // Before and after the present value.
+  std::string lead;
+  std::string unit;
   Engine::SpriteRef icon;
   FactoryAssets::MenuUpgradeTable table;
 };
 
 /// A line of the column between a row's icon and its button.
 Layout Line(float depth, float height) {
-  return Layout::At(Anchor::topLeft, {226, -depth}, {264, height});
+  return Layout::At(Anchor::topLeft, {226, -depth}, {lineWidth, height});
 }
 
 MenuUpgradeProgressBar& AddProgress(Engine::SceneObject& row, const WidgetKit& kit,
-                                    const std::string& unit) {
-  auto& trough = kit.AddPanel(row, "Progress", Line(90, 30), Colors::mist, 10);
+                                    const Upgrade& upgrade) {
+  auto& trough = kit.AddPanel(row, "Progress", Line(89, 30), Colors::mist, 10);
   auto& bar = trough.Add<MenuUpgradeProgressBar>();
   bar.progressBarFillImage =
       kit.AddPanel(trough, "Fill", Layout::Stretched(), Colors::mint, 10).Require<Engine::Image>();
   bar.progressBarFillImage->fill = Engine::FillMethod::Horizontal;
-  bar.earnValueText = Engine::AddLabel(trough, "Value", Layout::Stretched({8, 0, 156, 0}), "",
-                                       DarkText(18, TextAlign::Right));
-  Engine::AddLabel(trough, "Unit", Layout::Stretched({109, 0, 8, 0}), unit,
+
+  // The bar puts nothing after its value, so the unit is a label that the value runs up to.
+  const float seam = upgrade.unit.empty() ? 166 : 122;
+  bar.subString = upgrade.lead;
+  bar.earnValueText =
+      Engine::AddLabel(trough, "Value", Layout::Stretched({8, 0, lineWidth - seam, 0}), "",
+                       DarkText(18, TextAlign::Right));
+  Engine::AddLabel(trough, "Unit", Layout::Stretched({seam + 1, 0, 8, 0}), upgrade.unit,
                    DarkText(18, TextAlign::Left));
 
   bar.infoString = "Next +";
@@ -53,7 +61,7 @@ Engine::Text& AddPrice(Engine::SceneObject& look, const WidgetKit& kit, Engine::
 /// It reaches over the gain, which means nothing at the last step.
 Engine::SceneObject& AddMaximumLook(Engine::SceneObject& button, const WidgetKit& kit) {
   auto& look =
-      kit.AddPanel(button, "Maximum", Layout::Stretched({-1, 0, -1, -28}), Colors::sand, 16);
+      kit.AddPanel(button, "Maximum", Layout::Stretched({-1, 0, -1, -26}), Colors::sand, 16);
   AddIcon(look, kit.art.trophy, 52, Anchor::top, {0, -38});
   Engine::AddLabel(look, "Caption", Layout::At(Anchor::bottom, {0, 21}, {90, 28}), "MAX",
                    DarkText(22));
@@ -62,7 +70,7 @@ Engine::SceneObject& AddMaximumLook(Engine::SceneObject& button, const WidgetKit
 
 MenuUpgradeBuyButton& AddBuyButton(MenuUpgradeButton& row, const WidgetKit& kit, std::string name) {
   auto& button = kit.AddBareButton(row.Owner(), std::move(name),
-                                   Layout::At(Anchor::bottomRight, {-63, 45}, {110, 76}));
+                                   Layout::At(Anchor::bottomRight, {-63, 44}, {110, 76}));
   OnClick<&MenuUpgradeButton::_ClickBuyButton>(button, row);
 
   auto& looks = button.Owner().Add<MenuUpgradeBuyButton>();
@@ -76,7 +84,7 @@ MenuUpgradeBuyButton& AddBuyButton(MenuUpgradeButton& row, const WidgetKit& kit,
 
 void AddDescription(Engine::SceneObject& row, const WidgetKit& kit, const Upgrade& upgrade) {
   AddIcon(
-      kit.AddPanel(row, "Tile", Layout::At(Anchor::left, {46, 0}, {76, 100}), Colors::paleMint, 14),
+      kit.AddPanel(row, "Tile", Layout::At(Anchor::left, {46, 0}, {76, 98}), Colors::paleMint, 14),
       upgrade.icon, 64);
   Engine::AddLabel(row, "Name", Line(24, 30), upgrade.title, DarkText(23, TextAlign::Left));
   Engine::AddLabel(row, "Effect", Line(54, 24), upgrade.effect,
@@ -91,32 +99,32 @@ void AddUpgrade(Engine::SceneObject& list, const WidgetKit& kit, const Upgrade& 
 
   MenuUpgradeButton& row = panel.Add<Kind>();
   row.menuUpgradeButtonData = upgrade.table;
-  row.progressBar = AddProgress(panel, kit, upgrade.unit);
+  row.progressBar = AddProgress(panel, kit, upgrade);
   row.buyButton = AddBuyButton(row, kit, upgrade.buttonName);
 }
 
 void BuildMenu(MenuUpgradePopUp& popUp, const WidgetKit& kit, const FactoryAssets& factory) {
-  auto& card = kit.FramePopUp(popUp.Owner(), {516, 684}, "Upgrades");
+  auto& card = kit.FramePopUp(popUp.Owner(), {516, 662}, "Upgrades");
   kit.AddCloseMark(card);
-  auto& list = AddGroup(card, "Rows", Layout::Stretched({0, 0, 0, 46}));
+  auto& list = AddGroup(card, "Rows", Layout::Stretched({0, 0, 0, 47}));
   AddUpgrade<MenuUpgrade_OfflineEarningButton>(
       list, kit,
-      {"BuyOfflineEarning", "Offline Earning", "Income paid for 4 hours away", " seconds",
+      {"BuyOfflineEarning", "Offline Earning", "Income paid for 4 hours away", "", " seconds",
        kit.art.offline, factory.offlineEarning});
   AddUpgrade<MenuUpgrade_QualityPaperButton>(
       list, kit,
-      {"BuyQualityPaper", "Quality Paper", "New sheets are worth more", " a sheet", kit.art.paper,
-       factory.qualityPaper});
+      {"BuyQualityPaper", "Quality Paper", "New sheets are worth more", "$", " a sheet",
+       kit.art.paper, factory.qualityPaper});
   AddUpgrade<MenuUpgrade_SustainableMachinesButton>(
       list, kit,
-      {"BuySustainableMachines", "Sustainable Machines", "Print arms cost less", "% off",
+      {"BuySustainableMachines", "Sustainable Machines", "Print arms cost less", "", "% off",
        kit.art.leaf, factory.sustainableMachines});
   AddUpgrade<MenuUpgrade_ArmTweakButton>(list, kit,
-                                         {"BuyArmTweak", "Arm Tweak", "Every stamp prints more",
+                                         {"BuyArmTweak", "Arm Tweak", "Every stamp prints more", "",
                                           "% more", kit.art.stamp, factory.armTweak});
   AddUpgrade<MenuUpgrade_BetterMachineOilButton>(
       list, kit,
-      {"BuyBetterMachineOil", "Better Machine Oil", "Presses stamp more often", " beats sooner",
+      {"BuyBetterMachineOil", "Better Machine Oil", "Presses stamp more often", "Grade ", "",
        kit.art.oil, factory.betterMachineOil});
 }
 

@@ -15,6 +15,7 @@ using namespace Papermint::RewardedButtons;
 template <class OfferBegan>
 class RunningLook final : public Engine::Component {
  public:
+  Engine::Handle<Engine::Image> timeSpent;
   Engine::Handle<Engine::Image> timeLeft;
   Engine::Handle<Engine::Image> statusIcon;
   Engine::SpriteRef runningIcon;
@@ -25,6 +26,7 @@ class RunningLook final : public Engine::Component {
   }
 
   void OnOfferBegan(const OfferBegan& /*event*/) {
+    timeSpent->color = Colors::ink;
     timeLeft->color = Colors::deepMint;
     statusIcon->sprite = runningIcon;
   }
@@ -85,6 +87,7 @@ Kind& AddOffer(Engine::SceneObject& bar, const WidgetKit& kit, const Offer& look
   AddCaptions(object, look);
 
   auto& running = object.Add<RunningLook<OfferBegan>>();
+  running.timeSpent = offer.disableImage->template Require<Engine::Image>();
   running.timeLeft = offer.fillDisableImage;
   running.statusIcon = AddTag(offer, kit);
   running.runningIcon = look.icon;

@@ -25,8 +25,8 @@ Engine::Button& AddFiveFoldButton(Engine::SceneObject& card, const WidgetKit& ki
 
 void BuildOffline(OfflineEarningPopUp& popUp, const WidgetKit& kit) {
   auto& card = kit.FramePopUp(popUp.Owner(), {440, 596}, "Welcome back!");
-  kit.AddEmblem(card, kit.art.income, 144);
-  Engine::AddLabel(card, "Message", Layout::At(Anchor::top, {0, -256}, {400, 36}),
+  kit.AddEmblem(card, kit.art.income, 146);
+  Engine::AddLabel(card, "Message", Layout::At(Anchor::top, {0, -260}, {400, 36}),
                    "While you were away you made", DarkText(23));
   popUp.earnValueText = AddAmount(card, kit);
 

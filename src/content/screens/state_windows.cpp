@@ -21,7 +21,9 @@ void BuildMainMenu(MainMenuWindow& window, const WidgetKit& kit) {
 /// The HUD is there before play starts, so this window only adds the house's badge to it.
 void BuildPlay(GamePlayWindow& window, const WidgetKit& kit) {
   MakeCanvas(window.Owner(), Depth::StateWindow);
-  AddIcon(AddSafeArea(window.Owner()), kit.art.logo, 88, Anchor::topLeft, {56, -50});
+  auto& logo = AddIcon(AddSafeArea(window.Owner()), kit.art.logo, 72, Anchor::topLeft, {68, -42});
+  Engine::AddLabel(logo.Owner(), "Name", Layout::Centered({120, 30}, {0, -36}), "Papermint",
+                   OutlinedText(20));
 }
 
 struct Outcome {
@@ -50,7 +52,7 @@ Engine::Button& BuildOutcome(BaseWindow& window, const WidgetKit& kit, const Out
 }
 
 void BuildWon(GameWonWindow& window, const WidgetKit& kit) {
-  const Outcome won{"Well done!", "That shift was a mint.", kit.art.trophy, "Next"};
+  const Outcome won{"Well done!", "You made a mint.", kit.art.trophy, "Next"};
   OnClick<&GameWonWindow::_NextButton>(BuildOutcome(window, kit, won), window);
 }
 

@@ -96,7 +96,8 @@ Engine::Button& WidgetKit::AddTextButton(Engine::SceneObject& parent, std::strin
 
 Engine::SceneObject& WidgetKit::AddCard(Engine::SceneObject& parent, Engine::Vec2 size,
                                         std::string title) const {
-  Engine::SceneObject& card = AddGroup(parent, "Contents", Layout::Centered(size));
+  // A little low, so that the tallest card clears the counters.
+  Engine::SceneObject& card = AddGroup(parent, "Contents", Layout::Centered(size, {0, -20}));
   card.Add<Engine::Graphic>();
   AddPicture(card, "Shadow", Layout::Stretched({-16, -24, -16, -8}), art.shadow,
              Faded(Colors::ink, 0.5F));
@@ -119,7 +120,7 @@ Engine::SceneObject& WidgetKit::AddRow(Engine::SceneObject& parent, std::string 
 }
 
 void WidgetKit::AddEmblem(Engine::SceneObject& card, Engine::SpriteRef sprite, float depth) const {
-  auto& rays = AddPicture(card, "Rays", Layout::At(Anchor::top, {0, -depth}, {230, 230}), art.rays,
+  auto& rays = AddPicture(card, "Rays", Layout::At(Anchor::top, {0, -depth}, {204, 204}), art.rays,
                           Colors::gold);
   AddIcon(rays.Owner(), std::move(sprite), 140);
 }
@@ -132,9 +133,10 @@ Engine::SceneObject& WidgetKit::FramePopUp(Engine::SceneObject& popUp, Engine::V
 }
 
 void WidgetKit::AddCloseMark(Engine::SceneObject& card) const {
-  auto& mark = AddPicture(card, "CloseMark", Layout::At(Anchor::bottom, {0, -42}, {56, 56}),
-                          art.disc, Colors::cream);
-  AddIcon(mark.Owner(), art.close, 44);
+  auto& mark =
+      AddPill(card, "CloseMark", Layout::At(Anchor::bottom, {0, -34}, {168, 52}), Colors::cream);
+  AddIcon(mark, art.close, 36, Anchor::left, {42, 0});
+  Engine::AddLabel(mark, "Caption", Layout::Stretched({56, 0, 24, 0}), "Close", DarkText(24));
 }
 
 }  // namespace Korvalo::Content::Screens

@@ -15,7 +15,20 @@ using Engine::Layout;
 namespace Anchor = Engine::Anchor;
 
 /// The screen canvases, back to front. Adverts come over all of them.
-enum class Depth { Input, Hud, StateWindow, PopUps, Toast, LoadingWindow, LoadingScreen, Cursor };
+enum class Depth {
+  Input,
+  Hud,
+  StateWindow,
+  PopUps,
+  Counters,
+  Toast,
+  LoadingWindow,
+  LoadingScreen,
+  Cursor
+};
+
+/// An anchor in the safe area: the middle of the advert banner's top edge.
+inline constexpr Engine::Vec2 aboveBanner{0.5F, 1.0F / 24};
 
 void MakeCanvas(Engine::SceneObject& object, Depth depth);
 /// An object that draws nothing, to place others in.
@@ -74,7 +87,7 @@ struct WidgetKit {
   /// Gives a pop-up its background and returns its card.
   Engine::SceneObject& FramePopUp(Engine::SceneObject& popUp, Engine::Vec2 size,
                                   std::string title) const;
-  /// A cross below a pop-up's card. A tap on it falls through to the background, which closes.
+  /// "Close", below a pop-up's card. A tap on it falls through to the background, which closes.
   void AddCloseMark(Engine::SceneObject& card) const;
 
   Art art;

@@ -1,0 +1,291 @@
+#include "content/screens/hands.h"
+#include "engine/services/renderer.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/pointer_system.h"
+#include "framework/flow/game_states/game_state_system.h"
+#include "framework/flow/levels/level_system.h"
+#include "framework/publishing/events/advert_events.h"
+#include "framework/ui/feedback/feedback_system.h"
+#include "framework/ui/input/input_canvas.h"
+#include "framework/ui/pop_ups/base_pop_up.h"
+#include "framework/ui/tutorials/hand_tutorials.h"
+#include "framework/ui/tutorials/tutorial_system.h"
+#include "framework/ui/windows/toast_message_window.h"
+#include "support/play_test.h"
+
+namespace Korvalo::Content {
+namespace {
+
+using Engine::Rect;
+using Engine::Vec2;
+using Engine::Vec3;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return glm::all(glm::lessThan(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max())));
+}
+
+/// By the web's accessibility guidelines: from 1 to 21.
+float Contrast(Vec3 a, Vec3 b) {
+  const auto luminance = [](Vec3 color) {
+    const Vec3 linear = glm::mix(glm::pow((color + 0.055F) / 1.055F, Vec3(2.4F)), color / 12.92F,
+                                 glm::lessThanEqual(color, Vec3(0.04045F)));
+    return glm::dot(linear, Vec3(0.2126F, 0.7152F, 0.0722F)) + 0.05F;
+  };
+  return std::max(luminance(a) / luminance(b), luminance(b) / luminance(a));
+}
+
+/// Finds the worst contrast of each text on the screen with the plain shapes behind it.
+class ContrastMeter final : public Engine::Renderer {
+ public:
+  explicit ContrastMeter(const Screens::Art& art)
+      : plainShapes{nullptr, art.panel.get(), art.key.get(), art.disc.get()} {}
+
+  void Draw(const Engine::DrawList& list, int /*qualityLevel*/) override {
+    const std::span<const Engine::FlatDraw> flats = list.screenFlats;
+    for (std::size_t i = 0; i < flats.size(); ++i) {
+      const auto* text = std::get_if<Engine::TextLook>(&flats[i].look);
+      if (!text || text->text.empty() || text->opacity == 0) continue;
+      float& worst = contrasts.emplace(text->text, 21).first->second;
+      for (const float share : {0.1F, 0.5F, 0.9F}) {
+        const Vec2 local = flats[i].rect.Min() + flats[i].rect.Size() * Vec2(share, 0.5F);
+        const Vec2 point = Engine::TransformPoint(flats[i].placement, {local, 0});
+        const Vec3 behind = text->style->outlineWidth > 0
+                                ? Vec3(text->style->outlineColor)
+                                : ColorAt(point, flats.first(i), text->style->color);
+        worst = std::min(worst, Contrast(text->style->color, behind));
+      }
+    }
+  }
+
+  std::map<std::string, float> contrasts;
+
+ private:
+  /// The factory behind the screens may be any colour, the text's own included.
+  Vec3 ColorAt(Vec2 point, std::span<const Engine::FlatDraw> flats, Vec3 color) const {
+    for (const Engine::FlatDraw& flat : flats) {
+      const auto* image = std::get_if<Engine::ImageLook>(&flat.look);
+      if (!image || std::ranges::count(plainShapes, image->sprite) == 0) continue;
+      Rect covered = flat.rect;
+      if (image->fill == Engine::FillMethod::Horizontal) covered.width *= image->fillAmount;
+      const Vec2 local =
+          glm::inverse(glm::mat2(flat.placement)) * (point - Vec2(flat.placement[3]));
+      if (covered.Contains(local)) {
+        color = glm::mix(color, Vec3(image->color), image->color.a);
+      }
+    }
+    return color;
+  }
+
+  std::array<const Engine::Sprite*, 4> plainShapes;
+};
+
+class ScreensTest : public Testing::PlayTest {
+ protected:
+  Engine::Canvases& Canvases() { return game.App().GetCanvases(); }
+  Screens::Art Art() { return Screens::Art::Load(game.App().Assets()); }
+
+  /// Calls `check` on every screen that has a button, a fresh one each time.
+  void Tour(const std::function<void()>& check) {
+    const auto visit = [&](const char* screen) {
+      SCOPED_TRACE(screen);
+      game.Run(0.5);
+      check();
+    };
+    Launch();
+    visit("new game");
+    Start();
+    Press("SettingsButton");
+    visit("settings");
+    Press("Background");
+
+    Press("MenuButton");
+    visit("menu, too dear");
+    game.Grant(1e20);
+    for (int step = 0; step < 8; ++step) {
+      for (const char* row : {"BuyQualityPaper", "BuyBetterMachineOil"}) game.Press(row);
+    }
+    visit("menu, partly and fully bought");
+
+    Restart(3600);
+    game.Run(5);
+    ASSERT_TRUE(game.Look().Find("Claim"));
+    visit("welcome back");
+    Press("Claim");
+
+    gameStates->WinGame();
+    visit("won");
+    gameStates->FailGame();
+    visit("failed");
+  }
+
+  /// Those that a tap on their centre reaches, but for a pop-up's background.
+  std::map<std::string, Rect> ReachableButtons() {
+    std::map<std::string, Rect> buttons;
+    for (Engine::Clickable* button : Canvases().Clickables()) {
+      const Rect rect = button->GetRectTransform().ScreenRect();
+      const Engine::Component* receiver = Canvases().ReceiverAt(rect.Center());
+      const std::string& name = button->Owner().Name();
+      if (receiver && &receiver->Owner() == &button->Owner() && name != "Background")
+        buttons[name] = rect;
+    }
+    return buttons;
+  }
+
+  SystemRef<Systems::GameStates::GameStateSystem> gameStates;
+};
+
+class ScreenSizeTest : public ScreensTest, public ::testing::WithParamInterface<Engine::Screen> {};
+
+TEST_P(ScreenSizeTest, ButtonsFitAFingerAndStayClearOfTheEdgesTheBannerAndEachOther) {
+  const Engine::Screen screen = game.device->screen = GetParam();
+  const Vec2 size = screen.size;
+  const float smallest = 72 * std::min(size.x / 540, size.y / 960);
+  const Vec2 low = screen.safeArea.Min() + Vec2(0, size.y / 24);  // The banner's top.
+  const Vec2 high = screen.safeArea.Max();
+
+  std::set<std::string> seen;
+  Tour([&] {
+    const auto buttons = ReachableButtons();
+    for (const auto& [name, rect] : buttons) {
+      seen.insert(name);
+      EXPECT_GE(std::min(rect.width, rect.height), smallest) << name;
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(rect.Min(), low))) << name;
+      EXPECT_TRUE(glm::all(glm::lessThanEqual(rect.Max(), high))) << name;
+      for (const auto& [other, otherRect] : buttons) {
+        EXPECT_TRUE(other == name || !Overlap(rect, otherRect)) << name << " and " << other;
+      }
+    }
+  });
+  EXPECT_THAT(seen,
+              ::testing::UnorderedElementsAre(
+                  "MenuButton", "SettingsButton", "SpeedOffer", "IncomeOffer", "BuyOfflineEarning",
+                  "BuyQualityPaper", "BuySustainableMachines", "BuyArmTweak", "BuyBetterMachineOil",
+                  "VibrationToggle", "SoundToggle", "MusicToggle", "PrivacyPolicy", "Claim",
+                  "ClaimFiveFold", "NextButton", "RetryButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenSizeTest,
+                         ::testing::Values(Engine::Screen::Whole({360, 640}),
+                                           Engine::Screen::Whole({540, 960}),
+                                           Engine::Screen::Whole({1280, 720}),
+                                           Engine::Screen{{1080, 2400}, {0, 100, 1080, 2170}},
+                                           Engine::Screen{{2400, 1080}, {130, 60, 2140, 1020}}),
+                         [](const auto& each) {
+                           return fmt::format("{}x{}", each.param.size.x, each.param.size.y);
+                         });
+
+TEST_F(ScreensTest, EveryTextStandsOutFromWhatIsBehindIt) {
+  const auto check = [this] {
+    ContrastMeter meter(Art());
+    game.App().Draw(meter);
+    EXPECT_FALSE(meter.contrasts.empty());
+    for (const auto& [text, contrast] : meter.contrasts) EXPECT_GE(contrast, 4.5F) << text;
+  };
+  game.Launch();
+  check();
+  Tour(check);
+
+  data->Write(
+      "remote-config.json",
+      R"({"speedOfferButtonEnableMachineCount": 0, "incomeOfferButtonEnableMachineCount": 0})");
+  game.options.isEditor = true;  // An offer starts without its video.
+  Restart();
+  game.Run(5);
+  Press("SpeedOffer");
+  game.Run(30);
+  ASSERT_TRUE(game.Look().Shows("BOOST"));
+  check();
+}
+
+TEST_F(ScreensTest, ATouchThatMissesTheButtonsReachesTheFactory) {
+  const auto check = [this] {
+    const auto buttons = ReachableButtons();
+    for (int i = 0; i < 54 * 96; ++i) {
+      const Vec2 point = Vec2(i % 54, i / 54) * 10.0F + 5.0F;
+      if (std::ranges::any_of(buttons,
+                              [point](const auto& each) { return each.second.Contains(point); }))
+        continue;
+      ASSERT_TRUE(dynamic_cast<Systems::Input::InputCanvas*>(Canvases().ReceiverAt(point)))
+          << point.x << ", " << point.y;
+    }
+  };
+  Launch();
+  check();
+
+  Start();
+  auto* toast =
+      SystemRef<Systems::Windows::WindowSystem>()->ForceGet<Systems::Windows::ToastMessageWindow>();
+  toast->Appear();
+  toast->ShowPanel("Hello");
+  game.Run(0.5);
+  EXPECT_TRUE(game.Look().Shows("Hello"));
+  check();
+}
+
+TEST_F(ScreensTest, OnlyATapOutsideItsCardClosesAPopUp) {
+  Start();
+  Press("MenuButton");
+  for (const auto& [point, staysOpen] :
+       {std::pair{Vec2(150, 400), true}, {Vec2(270, 140), true}, {Vec2(270, 866), false}}) {
+    game.Down(point);
+    game.Up(point);
+    game.Run(0.5);
+    EXPECT_EQ(game.Look().Find("BuyArmTweak") != nullptr, staysOpen) << point.y;
+  }
+}
+
+TEST_F(ScreensTest, TheButtonsOfTheWonAndFailedWindowsLoadTheLevelAlsoTheBonusOne) {
+  Start();
+  gameStates->WinGame();
+  game.Run(0.5);
+  game.Press("NextButton");
+  game.Run(0.5);
+  EXPECT_TRUE(game.Look().Shows("Level 2"));
+  game.Run(1);
+  EXPECT_EQ(game.Look().state, "GameReadyState");
+
+  const SystemRef<Systems::Levels::LevelSystem> levels;
+  levels->SetLevelIndex(0);
+  gameStates->FailGame();
+  game.Run(0.5);
+  game.Press("RetryButton");
+  game.Run(1.5);
+  EXPECT_EQ(levels->CurrentLevel()->ID(), "bonus");
+  EXPECT_EQ(game.Look().state, "GameReadyState");
+}
+
+TEST_F(ScreensTest, TheHandsPopInsAndCursorThatTheGameNeverShowsWorkToo) {
+  using namespace Systems::Feedbacks;
+  using namespace Systems::Tutorials;
+  Start();
+  const SystemRef<TutorialSystem> tutorials;
+  for (BaseHandTutorial* hand : std::initializer_list<BaseHandTutorial*>{
+           tutorials->ForceGet<TapHandTutorial>(), tutorials->ForceGet<EightSlideHandTutorial>()}) {
+    hand->Appear();
+    game.Run(0.4);
+    const Rect before = hand->handRectTransform->ScreenRect();
+    game.Run(0.4);
+    EXPECT_NE(hand->handRectTransform->ScreenRect(), before);
+  }
+
+  const SystemRef<FeedbackSystem> feedbacks;
+  feedbacks->Create<TextFeedback>()->Appear();
+  EXPECT_TRUE(game.Look().Shows("Feedback"));
+  std::set<Engine::SpriteRef> faces;
+  for (int type = 1; type <= 16; ++type) {
+    auto& emoji = feedbacks->Create<EmojiFeedback>()->SetEmojiType(static_cast<EmojiType>(type));
+    emoji.Appear();
+    if (emoji.image->sprite) faces.insert(emoji.image->sprite);
+  }
+  EXPECT_EQ(faces.size(), 16U);
+
+  Engine::SceneObject& cursor = Screens::FingerCursorTemplate({Art()})->Instantiate();
+  game.App().Pointers().Move(Engine::PointerSystem::mouse, {100, 200});
+  game.Run(2);
+  EXPECT_TRUE(
+      cursor.GetInChildren<Engine::Image>()->GetRectTransform().ScreenRect().Contains({100, 200}));
+  EXPECT_FALSE(game.App().Scenes().Find<BaseFeedback>());
+}
+
+}  // namespace
+}  // namespace Korvalo::Content
