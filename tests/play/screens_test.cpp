@@ -4,14 +4,14 @@
 #include "engine/ui/pointer_system.h"
 #include "framework/flow/game_states/game_state_system.h"
 #include "framework/flow/levels/level_system.h"
-#include "framework/publishing/events/advert_events.h"
 #include "framework/ui/feedback/feedback_system.h"
 #include "framework/ui/input/input_canvas.h"
-#include "framework/ui/pop_ups/base_pop_up.h"
+#include "framework/ui/sound/sound_system.h"
 #include "framework/ui/tutorials/hand_tutorials.h"
 #include "framework/ui/tutorials/tutorial_system.h"
 #include "framework/ui/windows/toast_message_window.h"
 #include "support/play_test.h"
+#include "support/recording_devices.h"
 
 namespace Korvalo::Content {
 namespace {
@@ -220,6 +220,36 @@ TEST_F(ScreensTest, ATouchThatMissesTheButtonsReachesTheFactory) {
   game.Run(0.5);
   EXPECT_TRUE(game.Look().Shows("Hello"));
   check();
+}
+
+TEST_F(ScreensTest, EveryKindOfButtonAnswersATapWithOneSound) {
+  const auto audio = std::make_shared<Testing::RecordingAudio>();
+  game.services.audio = audio;
+  Start();
+  const auto heardOn = [&](const char* button) {
+    audio->Take();
+    Press(button);
+    std::string names;
+    for (const auto& start : audio->Take()) {
+      for (const auto& sound : SystemRef<Systems::Audio::SoundSystem>()->uiSounds) {
+        if (sound->clip == start.clip) names += sound->name;
+      }
+    }
+    return names;
+  };
+  for (const auto& [button, sound] : {std::pair{"Press0Unlock", "click"},
+                                      {"Press0Upgrade", "click"},
+                                      {"MenuButton", "click"},
+                                      {"BuyArmTweak", "click"},
+                                      {"Background", "click"},
+                                      {"SettingsButton", "click"},
+                                      {"VibrationToggle", "switch_on"},
+                                      {"VibrationToggle", "switch_off"},
+                                      {"SoundToggle", ""},
+                                      {"PrivacyPolicy", ""},
+                                      {"SoundToggle", "switch_on"}}) {
+    EXPECT_EQ(heardOn(button), sound) << button;
+  }
 }
 
 TEST_F(ScreensTest, OnlyATapOutsideItsCardClosesAPopUp) {

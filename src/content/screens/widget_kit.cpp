@@ -2,6 +2,7 @@
 
 #include "framework/ui/safe_area/safe_area.h"
 #include "framework/ui/sound/ui_sound_component.h"
+#include "game/inputs/animated_button.h"
 
 namespace Korvalo::Content::Screens {
 namespace {
@@ -10,6 +11,14 @@ namespace {
 constexpr float keyLip = 6;
 
 Engine::Color Faded(Engine::Color color, float alpha) { return {Engine::Vec3(color), alpha}; }
+
+/// It clicks, but does not move.
+Engine::Button& MakeButton(Engine::SceneObject& object, const Sounds& sounds) {
+  auto& button = object.Add<Engine::Button>();
+  button.pressedScale = 1;
+  object.Add<Systems::Audio::UiSoundComponent>().sound = sounds.click;
+  return button;
+}
 
 }  // namespace
 
@@ -75,9 +84,8 @@ Engine::Button& WidgetKit::AddBareButton(Engine::SceneObject& parent, std::strin
                                          const Layout& layout) const {
   Engine::SceneObject& object = AddGroup(parent, std::move(name), layout);
   object.Add<Engine::Graphic>();
-  auto& button = object.Add<Engine::Button>();
-  object.Add<Systems::Audio::UiSoundComponent>().sound = sounds.click;
-  return button;
+  object.Add<Papermint::Inputs::AnimatedButton>();
+  return MakeButton(object, sounds);
 }
 
 Engine::SceneObject& WidgetKit::AddKey(Engine::SceneObject& parent, Engine::Color color) const {
@@ -128,13 +136,13 @@ void WidgetKit::AddEmblem(Engine::SceneObject& card, Engine::SpriteRef sprite, f
 Engine::SceneObject& WidgetKit::FramePopUp(Engine::SceneObject& popUp, Engine::Vec2 size,
                                            std::string title) const {
   popUp.GetOrAdd<Engine::RectTransform>().Place(Layout::Stretched());
-  AddShade(popUp, "Background").Owner().Add<Engine::Button>().pressedScale = 1;
+  MakeButton(AddShade(popUp, "Background").Owner(), sounds);
   return AddCard(popUp, size, std::move(title));
 }
 
 void WidgetKit::AddCloseMark(Engine::SceneObject& card) const {
   auto& mark =
-      AddPill(card, "CloseMark", Layout::At(Anchor::bottom, {0, -34}, {168, 52}), Colors::cream);
+      AddPill(card, "CloseMark", Layout::At(Anchor::bottom, {0, -38}, {168, 56}), Colors::cream);
   AddIcon(mark, art.close, 36, Anchor::left, {42, 0});
   Engine::AddLabel(mark, "Caption", Layout::Stretched({56, 0, 24, 0}), "Close", DarkText(24));
 }

@@ -17,6 +17,7 @@ constexpr float popDuration = 0.2F;
 }  // namespace
 
 void WorldUIButton::Click() {
+  clicked.Invoke();
   // A copy, because buying the last level clears the action while it runs.
   if (const auto action = clickAction) action();
 }

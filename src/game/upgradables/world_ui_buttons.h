@@ -21,6 +21,8 @@ class WorldUIButton : public Engine::Component, public Inputs::IClickable {
 
   /// May be empty.
   std::function<void()> clickAction;
+  /// For feedback. It comes before the action, which may hide the button.
+  Engine::CallbackList<> clicked;
 };
 
 /// Offers a level for a rewarded video.
