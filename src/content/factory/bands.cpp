@@ -22,9 +22,9 @@ using Papermint::MoneyPapers::Path;
 using Papermint::Upgradables::BandUnlockButton;
 
 /// The offer of a band repeats along it, so that one button is in view wherever the camera stands.
-constexpr int offerButtonCount = 5;
-constexpr float offerButtonPitch = 7.6F;
-constexpr Vec3 firstOfferButton{0.1F, beltHeight + 0.3F, PressZ(0) - 0.2F};
+constexpr int offerButtonCount = 6;
+constexpr float offerButtonPitch = 1.5F * pressPitch;
+constexpr Vec3 firstOfferButton{0.05F, beltHeight + 0.4F, PressZ(0) + 0.2F};
 
 void AddRoll(SceneObject& band, const FactoryAssets& assets) {
   SceneObject& object = AddAt(band, "Roll", rollAxle);
@@ -62,8 +62,7 @@ Band& AddBand(SceneObject& bands, int index, const FactoryAssets& assets) {
 BandUnlockButton& AddOffer(SceneObject& previousBand, int index, const FactoryParts& parts) {
   SceneObject& object = AddAt(previousBand, fmt::format("Band{}Offer", index), {bandPitch, 0, 0});
   SaveByName(object);
-  Show(object, parts.meshes.band, parts.materials.ghost);
-  Show(AddAt(object, "Roll", rollAxle), parts.meshes.roll, parts.materials.ghost);
+  Show(object, parts.meshes.bandGhost, parts.materials.ghost);
 
   auto& offer = object.Add<BandUnlockButton>();
   offer.saveCount = index + 1;

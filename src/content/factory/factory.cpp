@@ -23,7 +23,7 @@ constexpr float fieldOfView = 44;
 constexpr float portraitAspect = 9.0F / 16;
 /// Where the controller puts the camera for one band, at the start of the line.
 constexpr Vec3 cameraStart{10, 9.5F, 2.9F};
-constexpr float cameraEndZ = paletteBay.z - 1;
+constexpr float cameraEndZ = paletteBay.z - 0.5F;
 /// From the camera to the middle of the open bands.
 constexpr float viewingDistance = 19;
 
@@ -32,10 +32,10 @@ void AddSun(SceneObject& root) {
   const Vec3 min(backWallX - beyondWalls, 0, hallStart - beyondWalls);
   const Vec3 max(hallFrontX, 4, hallEnd + beyondWalls);
   root.AddChild("Sun").Add<Engine::Sun>().lighting = {
-      .sunDirection = glm::normalize(Vec3(-0.36F, -1, 0.5F)),
-      .sun = {0.36F, 0.33F, 0.26F, 1},
-      .sky = {0.71F, 0.73F, 0.8F, 1},
-      .ground = {0.74F, 0.71F, 0.7F, 1},
+      .sunDirection = glm::normalize(Vec3(-0.62F, -1, 0.62F)),
+      .sun = {0.37F, 0.34F, 0.26F, 1},
+      .sky = {0.73F, 0.75F, 0.82F, 1},
+      .ground = {0.84F, 0.8F, 0.8F, 1},
       .shadowBounds = Engine::Bounds::Between(origin + min, origin + max)};
 }
 

@@ -36,6 +36,9 @@ FactoryMeshes MakeMeshes() {
           .pressPiston = Models::PressPiston().ToMesh(),
           .armFrame = Models::ArmFrame().ToMesh(),
           .stamp = Models::Stamp().ToMesh(),
+          .bandGhost = Models::BandGhost().ToMesh(),
+          .pressGhost = Models::PressGhost().ToMesh(),
+          .armFrameGhost = Models::ArmFrameGhost().ToMesh(),
           .sheet = Models::Sheet().ToMesh(),
           .palette = Models::Palette().ToMesh(),
           .mote = Models::Mote().ToMesh()};
@@ -64,13 +67,14 @@ MaterialRef MakePaint(Color color) {
 
 FactoryMaterials MakeMaterials() {
   constexpr std::array<Color, FloorPlan::pressCount> pressColors = {
-      Colors::coral,         Colors::sky,           Engine::Rgb(0xFFB23F), Engine::Rgb(0xA687F5),
-      Engine::Rgb(0x35CBC4), Engine::Rgb(0xFF86B8), Engine::Rgb(0x6A8CFF), Engine::Rgb(0xFFD84F)};
+      Colors::coral,         Colors::sky,           Engine::Rgb(0xFF9A3D), Engine::Rgb(0xA687F5),
+      Engine::Rgb(0x35CBC4), Engine::Rgb(0xFF86B8), Engine::Rgb(0x6A8CFF), Engine::Rgb(0xE0475B)};
   FactoryMaterials materials{.matt = MakeMaterial(Engine::white, 0),
                              .glossy = MakeMaterial(Engine::white, 0.3F),
-                             .ghost = MakeMaterial(Engine::Rgb(0xA8DCFF, 0.55F), 0.2F),
+                             .ghost = MakeMaterial(Engine::Rgb(0xC4ECFF, 0.66F), 0.3F),
                              .puff = MakeMaterial(Engine::white, 0, 0.6F),
-                             .spark = MakeMaterial(Colors::gold, 0, 0.8F)};
+                             .spark = MakeMaterial(Colors::gold, 0, 0.8F),
+                             .stampPaint = MakePaint(Colors::gold)};
   std::ranges::transform(pressColors, materials.pressPaints.begin(), MakePaint);
   return materials;
 }

@@ -35,10 +35,10 @@ inline constexpr int slotsPerPress = 5;
 inline constexpr float pressPitch = SlotZ(slotsPerPress);
 constexpr float PressZ(int press) { return SlotZ(firstPressSlot + press * slotsPerPress); }
 /// The middle of a press's body, from the point under its first stamp.
-inline constexpr Engine::Vec3 pressBody{-2.05F, 0, -0.45F};
+inline constexpr Engine::Vec3 pressBody{-2.35F, 0, -0.45F};
 inline constexpr float stampStroke = 0.5F;
 /// The screen on which an arm shows its value, from the floor under its stamp.
-inline constexpr Engine::Vec3 armDisplay{0.02F, 1.82F, 0};
+inline constexpr Engine::Vec3 armDisplay{-0.06F, 1.9F, 0};
 inline constexpr float armDisplayTilt = 38;  // Degrees from lying flat.
 
 inline constexpr int bandCapacity = firstPressSlot + pressCount * slotsPerPress + 1;
@@ -54,7 +54,7 @@ inline constexpr Engine::Vec3 paletteSize{1.8F, 0.26F, 4.7F};
 
 /// Farther than the widest window sees.
 inline constexpr float horizon = 120;
-inline constexpr float backWallX = -5.2F;
+inline constexpr float backWallX = -5.6F;
 inline constexpr float hallFrontX = 20;
 inline constexpr float hallStart = -6.8F;
 inline constexpr int wallBayCount = 14;

@@ -23,6 +23,7 @@ struct FactoryMeshes {
   Engine::MeshRef ground, hall, stores;
   Engine::MeshRef band, roll, knife;
   Engine::MeshRef pressBody, pressPiston, armFrame, stamp;
+  Engine::MeshRef bandGhost, pressGhost, armFrameGhost;
   Engine::MeshRef sheet, palette, mote;
 };
 
@@ -32,6 +33,7 @@ struct FactoryMaterials {
   /// For what is on offer.
   Engine::MaterialRef ghost;
   Engine::MaterialRef puff, spark;
+  Engine::MaterialRef stampPaint;
   std::array<Engine::MaterialRef, FloorPlan::pressCount> pressPaints;
 };
 

@@ -25,9 +25,9 @@ using Engine::Vec3;
 constexpr Vec3 stampLanding{0, beltHeight + sheetSize.y, 0};
 
 // From the floor under a stamp. An arm's button is seen beside its head, between two belts.
-constexpr Vec3 armButton{-0.78F, beltHeight + 0.42F, 1.8F};
-constexpr Vec3 speedButton{pressBody.x - 0.05F, 1.5F, armButton.z};
-constexpr Vec3 pressOfferButton{pressBody.x, 1.9F, -0.2F};
+constexpr Vec3 armButton{-0.8F, beltHeight + 0.42F, 1.75F};
+constexpr Vec3 speedButton{pressBody.x + 0.2F, 1.5F, armButton.z};
+constexpr Vec3 pressOfferButton{speedButton.x - 0.9F, speedButton.y, 0.05F};
 
 /// Builds one press and its offer.
 class PressBuilder {
@@ -60,10 +60,7 @@ class PressBuilder {
   PressMachineUnlockButton& AddOffer(SceneObject& presses) const {
     SceneObject& object = AddAt(presses, name + "Offer", place);
     SaveByName(object);
-    const Engine::MaterialRef& ghost = parts.materials.ghost;
-    Show(object, parts.meshes.pressBody, ghost);
-    Show(object.AddChild("Frame"), parts.meshes.armFrame, ghost);
-    Show(AddAt(object, "Stamp", stampLanding + Vec3(0, stampStroke, 0)), parts.meshes.stamp, ghost);
+    Show(object, parts.meshes.pressGhost, parts.materials.ghost);
 
     auto& offer = object.Add<PressMachineUnlockButton>();
     offer.upgradeWorldUIButton =
@@ -79,11 +76,11 @@ class PressBuilder {
     const Vec3 floor(BandX(band), 0, 0);
     SceneObject& stamp = AddAt(press.handle->Owner(), armName, floor + stampLanding);
     SaveByName(stamp);
-    Show(stamp, parts.meshes.stamp, paint);
+    Show(stamp, parts.meshes.stamp, parts.materials.stampPaint);
 
     auto& arm = stamp.Add<PrintMachine>();
     arm.armIndex = band;
-    arm.defaultMaterial = paint;
+    arm.defaultMaterial = parts.materials.stampPaint;
     arm.transparentMaterial = parts.materials.ghost;
     arm.upgradeAnimationEase = PopCurve(0.7F);
     arm.printMachineUpgradeButton = AddArmLevels(press.Owner(), armName, floor);
@@ -123,8 +120,9 @@ class PressBuilder {
     auto& puff = AddAt(frame, "Puff", stampLanding).Add<ParticleEffect>();
     puff.mesh = parts.meshes.mote;
     puff.material = parts.materials.puff;
-    puff.motesPerParticle = 8;
-    puff.moteSize = 0.34F;
+    puff.motesPerParticle = 10;
+    puff.lifetime = 0.45F;
+    puff.moteSize = 0.46F;
     puff.startRadius = Engine::Vec2(sheetSize.x, sheetSize.z) * 0.55F;
     puff.spread = 0.4F;
     puff.rise = 0.35F;
@@ -161,7 +159,7 @@ class PressBuilder {
                                         Vec3 floor) const {
     SceneObject& object = AddInactive(press, armName + "Offer", floor);
     SaveByName(object);
-    Show(object, parts.meshes.armFrame, parts.materials.ghost);
+    Show(object, parts.meshes.armFrameGhost, parts.materials.ghost);
     auto& offer = object.Add<PrintMachineUnlockButton>();
     offer.upgradeWorldUIButton =
         AddPriceButton(object, armName + "Unlock", armButton, Ware::Arm, parts.buttons);

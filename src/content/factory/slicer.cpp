@@ -42,7 +42,9 @@ void AddSlicer(SceneObject& hall, const FactoryParts& parts) {
   slicer.upEase = Engine::Ease::OutCubic;
   slicer.downEase = Engine::Ease::InCubic;
   for (int band = 0; band < bandCount; ++band) {
-    slicer.sliceKnives.emplace_back(AddKnife(handle, band, parts));
+    Slicer& knife = AddKnife(handle, band, parts);
+    slicer.sliceKnives.emplace_back(knife);
+    slicer.pressAction.Add<&Slicer::EmitParticle>(knife);
   }
 }
 

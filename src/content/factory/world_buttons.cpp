@@ -15,20 +15,22 @@ using Engine::Vec2;
 using Papermint::Upgradables::RewardedWorldUIButton;
 using Papermint::Upgradables::UpgradeWorldUIButton;
 
-// World units for each canvas unit. A small button is 46 pixels of 960 high on the farthest band.
-constexpr float smallUnit = 0.01F;
-constexpr float largeUnit = 0.013F;
+// World units for each canvas unit. With all bands open, a small button is 44 pixels of 960 high.
+constexpr float smallUnit = 0.0096F;
+constexpr float largeUnit = 0.0122F;
+/// Each unit nearer to the player makes a button this much smaller, so that all look alike.
+constexpr float shrinkWithNearness = 0.021F;
 
 // In canvas units from the plate's middle: an icon on the left, and two lines beside it.
 constexpr Vec2 plateSize{212, 94};
-constexpr Vec2 iconSize{54};
-constexpr Vec2 iconPlace{-67, 4};
-constexpr float linesLeft = -36;
-constexpr float linesRight = 96;
-constexpr float captionY = 24;
+constexpr Vec2 iconSize{52};
+constexpr Vec2 iconPlace{-69, 4};
+constexpr float linesLeft = -38;
+constexpr float linesRight = 89;
+constexpr float captionY = 23;
 constexpr float captionSize = 24;
-constexpr float levelLeft = 56;
-constexpr float priceY = -10;
+constexpr float levelLeft = 50;
+constexpr float priceY = -11;
 constexpr float priceSize = 37;
 constexpr float coinSize = 29;
 
@@ -54,7 +56,9 @@ Look LookOf(Ware ware, const WorldButtonArt& art) {
 /// The button's object with its collider, plate and icon. Returns the plate.
 Engine::Image& AddPlate(SceneObject& object, const Look& look) {
   object.GetTransform().SetLocalRotation(FacingPlayer(FloorPlan::cameraPitch));
-  Engine::MakeWorldCanvas(object, plateSize, look.unit).floats = true;
+  const float nearness = std::max(0.0F, object.GetTransform().Position().x - FloorPlan::origin.x);
+  const float unit = look.unit * (1 - nearness * shrinkWithNearness);
+  Engine::MakeWorldCanvas(object, plateSize, unit).floats = true;
   object.Add<Engine::BoxCollider>(Engine::Vec3(plateSize, 1));
   auto& plate = Engine::AddImage(object, "Plate", Engine::Layout::Stretched(), look.plate);
   Engine::AddImage(object, "Icon", Engine::Layout::Centered(iconSize, iconPlace), look.icon);

@@ -68,6 +68,15 @@ Model Model::Circled(int count) const {
   return ring;
 }
 
+Model Model::Toned(Engine::Color darkest) const {
+  Model toned = *this;
+  for (Engine::Vertex& vertex : toned.vertices) {
+    const float brightness = glm::dot(Vec3(vertex.color), Vec3(1.0F / 3));
+    vertex.color = glm::mix(darkest, Engine::white, brightness * brightness);
+  }
+  return toned;
+}
+
 Engine::MeshRef Model::ToMesh() const { return std::make_shared<Engine::Mesh>(vertices, indices); }
 
 Model Model::Transformed(const Engine::Mat4& matrix) const {

@@ -13,8 +13,8 @@ struct Finish {
   constexpr Finish(Engine::Color color) : color(color) {}
 
   /// Takes the colour of the material's picture, so that one mesh serves machines of any colour.
-  static constexpr Finish Paint(float brightness = 1) {
-    Finish paint({brightness, brightness, brightness, 1});
+  static constexpr Finish Paint() {
+    Finish paint(Engine::white);
     paint.uv = Engine::Vec2(0.5F);
     return paint;
   }
@@ -53,6 +53,9 @@ class Model {
   Model Circled(int count) const;
   /// Two copies, at `offset` and at its opposite.
   Model Paired(Engine::Vec3 offset) const { return At(-offset).Repeated(2, 2.0F * offset); }
+
+  /// In shades of one colour, which takes the place of black.
+  Model Toned(Engine::Color darkest) const;
 
   Engine::MeshRef ToMesh() const;
 

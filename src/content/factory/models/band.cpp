@@ -61,4 +61,17 @@ Model Band() {
   return band;
 }
 
+Model BandGhost() {
+  constexpr int arrows = static_cast<int>(length / (2 * slotLength)) - 1;
+  const Model stroke = Tile({0.62F, 0.16F}, Engine::white);
+  Model arrow = stroke.Turned({0, 40, 0}).At({0.2F, 0, 0});
+  arrow += stroke.Turned({0, -40, 0}).At({-0.2F, 0.005F, 0});
+
+  Model ghost = Band();
+  ghost += Roll().At(rollAxle);
+  ghost +=
+      arrow.At({0, beltHeight + 0.01F, 2 * slotLength}).Repeated(arrows, {0, 0, 2 * slotLength});
+  return ghost.Toned(Colors::ghost);
+}
+
 }  // namespace Korvalo::Content::Models

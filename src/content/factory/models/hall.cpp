@@ -147,16 +147,16 @@ Model SupplyRow(int count, float pitch, std::size_t first) {
 
 Model PaperStore() {
   constexpr float z = bandStart - 3;
-  Model store = SupplyRow(2, 2.2F, 0).At({backWallX + 1, 0, -1.7F}).At({0, 0, 0});
+  Model store = SupplyRow(2, 2.1F, 0).At({backWallX + 0.8F, 0, -1.7F});
   store += SpareRolls().At({0, 0, z}).Repeated(3, {2 * bandPitch, 0, 0});
   store += Forklift().Turned({0, 200, 0}).At({1.5F * bandPitch - 1, 0, z - 0.6F});
-  store += Worker(Colors::sky).Turned({0, -20, 0}).At({-2.2F, 0, 0.3F});
+  store += Worker(Colors::sky).Turned({0, -20, 0}).At({-2.3F, 0, 1.1F});
   return store;
 }
 
 Model Dispatch() {
   Model dispatch = Van().At({backWallX + 1.7F, 0, paletteBay.z + 0.6F});
-  dispatch += Worker(Colors::coral).Turned({0, 15, 0}).At({-1.9F, 0, paletteBay.z - 2.6F});
+  dispatch += Worker(Colors::coral).Turned({0, 15, 0}).At({-2.2F, 0, paletteBay.z - 2.9F});
   dispatch += Forklift().At({bandPitch, 0, paletteBay.z + 5.4F});
   dispatch += SupplyRow(2, 2.6F, 2).At({backWallX + 1.2F, 0, paletteBay.z + 5});
   dispatch += Treasure().At({3 * bandPitch, 0, paletteBay.z + 4});

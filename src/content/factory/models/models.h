@@ -16,14 +16,19 @@ Model Mote();
 
 /// The conveyor with the stand of its roll and its part of the slicer's frame.
 Model Band();
+/// The band with its roll, as it is shown while on offer.
+Model BandGhost();
 
 Model PressBody();
 /// Rises and falls on top of the body, with the stamps.
 Model PressPiston();
 /// One band's length of the press's bridge, with the head that holds the stamp.
 Model ArmFrame();
-/// Its face is at the origin.
+/// Its face is at the origin. It is its own ghost, so most of it is paint, which a ghost lacks.
 Model Stamp();
+/// The press with its first arm, as it is shown while on offer.
+Model PressGhost();
+Model ArmFrameGhost();
 
 Model SlicerBody();
 /// One band's length of the slicer's bridge.

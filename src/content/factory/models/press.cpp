@@ -13,7 +13,6 @@ using Engine::Axis;
 using Engine::Vec3;
 
 constexpr Finish paint = Finish::Paint();
-constexpr Finish darkPaint = Finish::Paint(0.8F);
 
 constexpr Vec3 bodySize{1.4F, 1.55F, 1.9F};
 constexpr float plinthHeight = 0.18F;
@@ -44,19 +43,19 @@ Model Controls() {
 }
 
 Model Pillar() {
-  Model pillar = BevelledBox({0.46F, 0.16F, 0.66F}, 0.05F, Colors::slate);
-  pillar += BevelledBox({0.34F, bridgeBottom + 0.48F, 0.54F}, 0.09F, darkPaint);
+  Model pillar = BevelledBox({0.46F, 0.16F, 0.7F}, 0.05F, Colors::slate);
+  pillar += BevelledBox({0.36F, bridgeBottom + 0.46F, 0.56F}, 0.09F, paint);
   pillar +=
-      Cylinder(0.1F, 0.05F, Colors::cream, 8).Along(Axis::X).At({0.17F, bridgeBottom + 0.16F, 0});
+      Cylinder(0.11F, 0.05F, Colors::gold, 8).Along(Axis::X).At({0.18F, bridgeBottom + 0.16F, 0});
   return pillar;
 }
 
 /// A casing with the screen for the arm's value, tilted towards the player.
 Model Head() {
-  constexpr Vec3 size{0.66F, 0.34F, 1.2F};
+  constexpr Vec3 size{0.62F, 0.28F, 1.14F};
   constexpr float proud = 0.012F;
-  Model head = BevelledBox(size, 0.1F, Colors::cream).At({0, -size.y - proud, 0});
-  head += BevelledBox({size.x - 0.18F, 0.1F, size.z - 0.18F}, 0.04F, Colors::ink).At({0, -0.1F, 0});
+  Model head = BevelledBox(size, 0.1F, paint).At({0, -size.y - proud, 0});
+  head += BevelledBox({size.x - 0.14F, 0.1F, size.z - 0.14F}, 0.04F, Colors::ink).At({0, -0.1F, 0});
   return head.Turned({0, 0, -armDisplayTilt}).At(armDisplay);
 }
 
@@ -75,8 +74,9 @@ Model PressBody() {
 
   const float front = pressBody.x + bodySize.x / 2;
   const float gap = -bandPitch / 2 - front;
-  body += BevelledBox({gap + 0.4F, bridgeSize.y + 0.12F, bridgeSize.z + 0.12F}, 0.09F, darkPaint)
-              .At({front + gap / 2, bridgeBottom - 0.06F, bridgeZ});
+  body +=
+      BevelledBox({gap + 0.4F, bridgeSize.y + 0.12F, bridgeSize.z + 0.12F}, 0.09F, Colors::slate)
+          .At({front + gap / 2, bridgeBottom - 0.06F, bridgeZ});
   return body;
 }
 
@@ -87,27 +87,38 @@ Model PressPiston() {
 }
 
 Model ArmFrame() {
-  constexpr float jibRadius = 0.17F;
-  Model frame = BevelledBox(bridgeSize, 0.1F, paint).At({0, bridgeBottom, bridgeZ});
+  constexpr Vec3 shoulder{-0.12F, bridgeBottom - 0.06F, bridgeZ};
+  constexpr float shoulderHeight = 0.68F;
+  Model frame = BevelledBox(bridgeSize, 0.1F, Colors::cream).At({0, bridgeBottom, bridgeZ});
   frame += Pillar().At({bandPitch / 2 - 0.04F, 0, bridgeZ});
-  frame += Puck(jibRadius + 0.1F, 0.5F, darkPaint).At({-0.1F, bridgeBottom + 0.12F, bridgeZ});
-  frame += Cylinder(jibRadius, -bridgeZ, Colors::steel, 8)
-               .Along(Axis::Z)
-               .At({-0.1F, bridgeBottom + 0.42F, bridgeZ});
+  frame += Puck(0.33F, shoulderHeight, paint, 16).At(shoulder);
+  frame += Disc(0.13F, Colors::gold).At(shoulder + Vec3(0, shoulderHeight + 0.005F, 0));
+  frame +=
+      Cylinder(0.14F, -bridgeZ, Colors::slate, 8).Along(Axis::Z).At(shoulder + Vec3(0, 0.5F, 0));
+  frame += Cylinder(0.18F, 0.4F, Colors::slate, 8).At({0, armDisplay.y - 0.56F, 0});
   frame += Head();
   return frame;
 }
 
 Model Stamp() {
-  constexpr float rubber = 0.07F;
-  constexpr Vec3 block{sheetSize.x - 0.1F, 0.2F, sheetSize.z + 0.03F};
-  Model stamp = Box({block.x - 0.1F, rubber + 0.05F, block.z - 0.1F}, Colors::ink);
+  constexpr float rubber = 0.09F;
+  constexpr Vec3 block{sheetSize.x - 0.16F, 0.2F, sheetSize.z + 0.02F};
+  Model stamp = Box({block.x - 0.04F, rubber + 0.05F, block.z - 0.06F}, Colors::ink);
   stamp += BevelledBox(block, 0.07F, paint).At({0, rubber, 0});
-  stamp += Puck(0.27F, 0.12F, Colors::gold).At({0, rubber + block.y, 0});
+  stamp += Puck(0.28F, 0.14F, Colors::cream).At({0, rubber + block.y, 0});
   // Drawn up, the rod must still end inside the head.
-  stamp += Cylinder(0.12F, armDisplay.y - beltHeight - stampStroke - 0.1F, Colors::mist, 8)
-               .At({-0.0F, 0, 0});
+  stamp += Cylinder(0.12F, armDisplay.y - beltHeight - stampStroke - 0.16F, Colors::mist, 8);
   return stamp;
+}
+
+Model ArmFrameGhost() { return ArmFrame().Toned(Colors::ghost); }
+
+Model PressGhost() {
+  Model ghost = PressBody();
+  ghost += PressPiston();
+  ghost += ArmFrame();
+  ghost += Stamp().At({0, beltHeight + stampStroke, 0});
+  return ghost.Toned(Colors::ghost);
 }
 
 }  // namespace Korvalo::Content::Models

@@ -40,8 +40,8 @@ Model Crate() {
 Model InkBarrel(Engine::Color color) {
   constexpr float radius = 0.36F;
   constexpr float height = 0.85F;
-  Model barrel = Puck(radius, height, color);
-  barrel += Lathe({{radius + 0.01F, 0.28F}, {radius + 0.01F, 0.52F}}, Colors::cream);
+  Model barrel = Puck(radius, height, color, 16);
+  barrel += Lathe({{radius + 0.01F, 0.28F}, {radius + 0.01F, 0.52F}}, Colors::cream, 16);
   barrel += Disc(0.08F, Colors::ink, 8).At({0.08F, height + 0.005F, 0.1F});
   return barrel;
 }
@@ -99,7 +99,7 @@ Model PottedPlant() {
 
 Model Tree(Engine::Color leaves) {
   Model tree = Cylinder(0.2F, 1.2F, Colors::darkWood, 8);
-  tree += Ball(1.1F, leaves, 12).At({0, 0.9F, 0});
+  tree += Ball(1.1F, leaves, 16).At({0, 0.9F, 0});
   tree += Ball(0.66F, leaves).At({0.4F, 0.9F, 0.8F});
   return tree;
 }
@@ -141,10 +141,14 @@ Model Van() {
   Model van = Wheels(0.4F, width + 0.1F, 2.4F);
   van += RoundedBox({width, 1.7F, 2.7F}, 0.2F, Colors::cream).At({0, floor, 0.65F});
   van += RoundedBox({width, 1.3F, 1.5F}, 0.3F, Colors::mint).At({0, floor, -1.3F});
-  van += BevelledBox({width + 0.04F, 0.45F, 0.8F}, 0.08F, Colors::slate).At({0, 1.0F, -1.4F});
-  van += Puck(0.48F, 0.06F, Colors::gold, 16).Along(Axis::X).At({width / 2, 1.3F, 0.65F});
-  van +=
-      Ring(0.26F, 0.33F, Colors::deepGold, 16).Along(Axis::X).At({width / 2 + 0.065F, 1.3F, 0.65F});
+  van += RoundedBox({width + 0.06F, 0.56F, 1.15F}, 0.14F, Colors::slate).At({0, 0.92F, -1.52F});
+  van += BevelledBox({width + 0.1F, 0.22F, 0.3F}, 0.08F, Colors::mist).At({0, floor, -2});
+  van += BevelledBox({width + 0.04F, 0.4F, 2.74F}, 0.1F, Colors::dado).At({0, floor, 0.65F});
+  van += Puck(0.18F, 0.22F, Colors::coral).At({0, floor + 1.3F, -1.2F});
+  van += Puck(0.48F, 0.06F, Colors::gold, 16).Along(Axis::X).At({width / 2, 1.36F, 0.65F});
+  van += Ring(0.26F, 0.33F, Colors::deepGold, 16)
+             .Along(Axis::X)
+             .At({width / 2 + 0.065F, 1.36F, 0.65F});
   return van;
 }
 

@@ -13,6 +13,7 @@ inline constexpr Engine::Color dado = Engine::Rgb(0x3DBE94);
 inline constexpr Engine::Color glass = Engine::Rgb(0x8FD6FF);
 inline constexpr Engine::Color lawn = Engine::Rgb(0x9BDE8F);
 inline constexpr Engine::Color leaf = Engine::Rgb(0x3FB876);
+inline constexpr Engine::Color ghost = Engine::Rgb(0x6CCBFF);
 inline constexpr Engine::Color skin = Engine::Rgb(0xFFCFA8);
 
 }  // namespace Korvalo::Content::Colors

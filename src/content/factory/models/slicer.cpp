@@ -12,8 +12,10 @@ using namespace FloorPlan;
 using Engine::Axis;
 using Engine::Vec3;
 
-constexpr float postHeight = 1.5F;
-constexpr float postX = beltWidth / 2 + 0.2F;
+constexpr float postHeight = 1.7F;
+constexpr float postX = beltWidth / 2 + 0.12F;
+/// The underside of the bar that holds a blade, from the blade's edge.
+constexpr Vec3 holder{0, 0.4F, -0.75F};
 
 /// A toothed wheel that faces the player: the slicer's badge.
 Model SawBlade(float radius) {
@@ -29,33 +31,34 @@ Model SawBlade(float radius) {
 Model SlicerBody() {
   constexpr Vec3 size{1.3F, 1.9F, 1.7F};
   Model body = BevelledBox({size.x + 0.2F, 0.18F, size.z + 0.2F}, 0.06F, Colors::ink);
-  body += RoundedBox(size, 0.24F, Colors::slate);
-  body += RoundedBox({size.x + 0.1F, 0.3F, size.z + 0.1F}, 0.14F, Colors::gold)
+  body += RoundedBox(size, 0.24F, Colors::dado);
+  body += RoundedBox({size.x + 0.1F, 0.3F, size.z + 0.1F}, 0.14F, Colors::cream)
               .At({0, size.y - 0.2F, 0});
   body += SawBlade(0.45F).At({size.x / 2, 1.0F, 0});
   body += Puck(0.26F, 0.1F, Colors::ink).At({0, size.y + 0.1F, 0});
   body += Ball(0.22F, Colors::coral, 12).At({0, size.y + 0.06F, 0});
-  return body.At({pressBody.x, 0, 0});
+  return body.At({pressBody.x, 0, holder.z});
 }
 
 Model SlicerFrame() {
-  Model post = BevelledBox({0.24F, 0.62F, 0.9F}, 0.07F, Colors::slate);
-  post += Cylinder(0.07F, postHeight, Colors::mist, 8).Paired({0, 0, 0.22F});
-  post += BevelledBox({0.24F, 0.16F, 0.72F}, 0.06F, Colors::slate).At({0, postHeight, 0});
-  return post.Paired({postX, 0, 0});
+  Model post = BevelledBox({0.24F, 0.62F, 0.8F}, 0.07F, Colors::slate);
+  post += Cylinder(0.07F, postHeight, Colors::mist, 8);
+  post += Ball(0.11F, Colors::gold).At({0, postHeight - 0.04F, 0});
+  return post.Paired({postX, 0, 0}).At({0, 0, holder.z});
 }
 
 Model Knife() {
-  constexpr int stripes = 7;
-  constexpr float bladeHeight = 0.34F;
-  constexpr Vec3 stripe{2 * (postX + 0.1F) / stripes, 0.2F, 0.62F};
-  Model knife =
-      Cutout({{0, 0}, {-0.2F, bladeHeight}, {0.2F, bladeHeight}}, beltWidth, Engine::white)
-          .At({-beltWidth / 2, 0, 0});
-  for (int i = 0; i < stripes; ++i) {
-    const float x = (static_cast<float>(i) - (stripes - 1) / 2.0F) * stripe.x;
-    knife += Box(stripe, i % 2 == 0 ? Colors::gold : Colors::ink).At({x, bladeHeight, 0});
-  }
+  // The blade leans back, because the player would see an upright one only edge on.
+  constexpr Engine::Vec2 top{holder.z, holder.y + 0.1F};
+  constexpr Engine::Vec2 ground = top * 0.3F;  // Where the polished edge begins.
+  constexpr Engine::Vec2 back{-0.12F, 0};
+  Model blade = Cutout({{0, 0}, ground, ground + back}, beltWidth, Engine::white);
+  blade += Cutout({ground, top, top + back, ground + back}, beltWidth, Colors::steel);
+
+  Model knife = blade.At({-beltWidth / 2, 0, 0});
+  knife += BevelledBox({2 * postX + 0.2F, 0.26F, 0.34F}, 0.09F, Colors::coral).At(holder);
+  knife +=
+      Disc(0.06F, Colors::cream, 8).Repeated(3, {0.5F, 0, 0}).At(holder + Vec3(-0.5F, 0.265F, 0));
   return knife;
 }
 
