@@ -42,7 +42,7 @@ void LifeCycle::RunFrame() { frames.Run(); }
 
 void LifeCycle::EndFrame() {
   // By index, because an object that is being destroyed may condemn others.
-  for (std::size_t i = 0; i < condemned.size(); ++i) {  // NOLINT(modernize-loop-convert)
+  for (std::size_t i = 0; i < condemned.size(); ++i) {
     if (SceneObject* object = condemned[i].Get()) object->DestroyNow();
   }
   condemned.clear();

@@ -12,19 +12,11 @@ struct BandUnlockEvent : SignalEvent<BandUnlockEvent> {};
 struct PrintMachineUnlockedEvent : SignalEvent<PrintMachineUnlockedEvent> {};
 
 /// The player has bought a press.
-class UnlockPressMachineEvent : public CustomEvent {
- public:
-  static UnlockPressMachineEvent Create(int openMachineCount) {
-    UnlockPressMachineEvent event;
-    event.openMachineCount = openMachineCount;
-    return event;
-  }
+struct UnlockPressMachineEvent : CustomEvent {
+  static UnlockPressMachineEvent Create(int openMachineCount) { return {{}, openMachineCount}; }
 
   /// All presses bought so far, this one included.
-  int OpenMachineCount() const { return openMachineCount; }
-
- private:
-  int openMachineCount = 0;
+  int OpenMachineCount = 0;
 };
 
 }  // namespace Korvalo::Papermint

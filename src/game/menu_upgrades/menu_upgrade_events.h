@@ -5,18 +5,10 @@
 namespace Korvalo::Papermint::MenuUpgrades {
 
 /// Hands the value of the step just bought to the offline earning, which saves it itself.
-class UpgradeMaxOfflineEarningEvent : public CustomEvent {
- public:
-  static UpgradeMaxOfflineEarningEvent Create(float earningValue) {
-    UpgradeMaxOfflineEarningEvent event;
-    event.earningValue = earningValue;
-    return event;
-  }
+struct UpgradeMaxOfflineEarningEvent : CustomEvent {
+  static UpgradeMaxOfflineEarningEvent Create(float earningValue) { return {{}, earningValue}; }
 
-  float EarningValue() const { return earningValue; }
-
- private:
-  float earningValue = 0;
+  float EarningValue = 0;
 };
 
 // A step has been bought; its value is read from MenuUpgradeSystem.

@@ -16,13 +16,13 @@ int MenuUpgradeSystem::Upgrade::Step() const {
 }
 
 void MenuUpgradeSystem::DeclareSavedFields(SavedFields& fields) {
-  fields.SavedAs("Korva.MenuUpgradeSystem.OfflineEarningButtonIndex", offlineEarning.buttonIndex);
-  fields.SavedAs("Korva.MenuUpgradeSystem.QualityPaperButtonIndex", qualityPaper.buttonIndex);
+  fields.SavedAs("Korva.MenuUpgradeSystem.OfflineEarningButtonIndex", offlineEarning_ButtonIndex);
+  fields.SavedAs("Korva.MenuUpgradeSystem.QualityPaperButtonIndex", qualityPaper_ButtonIndex);
   fields.SavedAs("Korva.MenuUpgradeSystem.SustainableMachinesButtonIndex",
-                 sustainableMachines.buttonIndex);
-  fields.SavedAs("Korva.MenuUpgradeSystem.ArmTweakButtonIndex", armTweak.buttonIndex);
+                 sustainableMachines_ButtonIndex);
+  fields.SavedAs("Korva.MenuUpgradeSystem.ArmTweakButtonIndex", armTweak_ButtonIndex);
   fields.SavedAs("Korva.MenuUpgradeSystem.BetterMachineOilButtonIndex",
-                 betterMachineOil.buttonIndex);
+                 betterMachineOil_ButtonIndex);
 }
 
 bool MenuUpgradeSystem::Enable_Upgrade(const Upgrade& upgrade, double amount) {

@@ -50,18 +50,25 @@ class MenuUpgradeSystem final : public BaseSystem<MenuUpgradeSystem> {
     void Increase() { buttonIndex = Step() + 1; }
 
     const Table& table;
-    int buttonIndex = 0;  // As saved, so it may lie outside the table.
+    int& buttonIndex;
   };
 
   void DeclareSavedFields(SavedFields& fields) override;
 
   static bool Enable_Upgrade(const Upgrade& upgrade, double amount);
 
-  Upgrade offlineEarning{offlineEarning_UpgradeData};
-  Upgrade qualityPaper{qualityPaper_UpgradeData};
-  Upgrade sustainableMachines{sustainableMachines_UpgradeData};
-  Upgrade armTweak{armTweak_UpgradeData};
-  Upgrade betterMachineOil{betterMachineOil_UpgradeData};
+  // As saved, so they may lie outside their tables.
+  int offlineEarning_ButtonIndex = 0;
+  int qualityPaper_ButtonIndex = 0;
+  int sustainableMachines_ButtonIndex = 0;
+  int armTweak_ButtonIndex = 0;
+  int betterMachineOil_ButtonIndex = 0;
+
+  Upgrade offlineEarning{offlineEarning_UpgradeData, offlineEarning_ButtonIndex};
+  Upgrade qualityPaper{qualityPaper_UpgradeData, qualityPaper_ButtonIndex};
+  Upgrade sustainableMachines{sustainableMachines_UpgradeData, sustainableMachines_ButtonIndex};
+  Upgrade armTweak{armTweak_UpgradeData, armTweak_ButtonIndex};
+  Upgrade betterMachineOil{betterMachineOil_UpgradeData, betterMachineOil_ButtonIndex};
   CurrencyRef currency;
 };
 

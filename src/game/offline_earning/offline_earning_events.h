@@ -4,19 +4,11 @@
 
 namespace Korvalo::Papermint::OfflineEarning {
 
-class ShowOfflineEarningPopUpEvent : public CustomEvent {
- public:
-  static ShowOfflineEarningPopUpEvent Create(float hours) {
-    ShowOfflineEarningPopUpEvent event;
-    event.hours = hours;
-    return event;
-  }
+struct ShowOfflineEarningPopUpEvent : CustomEvent {
+  static ShowOfflineEarningPopUpEvent Create(float hours) { return {{}, hours}; }
 
   /// Despite the name, the whole minutes away, uncapped.
-  float Hours() const { return hours; }
-
- private:
-  float hours = 0;
+  float Hours = 0;
 };
 
 }  // namespace Korvalo::Papermint::OfflineEarning

@@ -44,7 +44,7 @@ void OfflineEarningSystem::OnFrame() {
 
 void OfflineEarningSystem::OnUpgradeMaxOfflineEarning(
     const MenuUpgrades::UpgradeMaxOfflineEarningEvent& event) {
-  earningValue = event.EarningValue();
+  earningValue = event.EarningValue;
 }
 
 Engine::Routine OfflineEarningSystem::_OpenPanel() {

@@ -68,7 +68,7 @@ class MenuUpgradeButtonTest : public Testing::PublishingTest {
 TEST_F(MenuUpgradeButtonTest, ARowSellsItsStepsOneByOneAndThenStaysAtItsMaximum) {
   std::vector<float> applied;
   EventManager::RegisterHandler<UpgradeMaxOfflineEarningEvent>(
-      *badge, [&](const auto& event) { applied.push_back(event.EarningValue()); });
+      *badge, [&](const auto& event) { applied.push_back(event.EarningValue); });
   auto& row = OpenRow<MenuUpgrade_OfflineEarningButton>(table);
 
   Gold().SetCurrency(99.99, false);

@@ -61,7 +61,7 @@ TEST_F(OfflineEarningTest, AnAbsenceThatCouldNotBeOfferedIsCountedAgainAtTheNext
   RunFrames(3);
   EXPECT_EQ(Offered(), 1200);
   ASSERT_EQ(spy.events.size(), 1U);
-  EXPECT_EQ(spy.events[0].Hours(), 300);
+  EXPECT_EQ(spy.events[0].Hours, 300);
 }
 
 TEST_F(OfflineEarningTest, PaysOnceHoweverOftenItIsClaimed) {

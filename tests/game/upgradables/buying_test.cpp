@@ -65,7 +65,7 @@ TEST_F(BuyingTest, EveryPurchaseNeedsItsPriceAndIsChargedOnce) {
   EXPECT_THAT(announced,
               ElementsAre("0 1 -1", "1 1 0", "2 1 -1", "1 1 1", "1 1 1 to 1", "0 1 -1 to 1"));
   ASSERT_EQ(presses.events.size(), 1);
-  EXPECT_EQ(presses.events[0].OpenMachineCount(), 1);
+  EXPECT_EQ(presses.events[0].OpenMachineCount, 1);
 }
 
 TEST_F(BuyingTest, AnArmIsOnOfferOnceItsBandIsOpenAndTheArmBeforeItIsBought) {

@@ -47,14 +47,14 @@ class LoadHandleHolder final : public IReleaseableLoadHandleHolder {
 
   /// Throws std::invalid_argument for a key that is present.
   void AddNewOperationHandle(Key key, Engine::LoadHandle handle) {
-    if (Find(key.get()) != entries.end()) throw std::invalid_argument("The key is filed already.");
-    entries.push_back({std::move(key), {std::move(handle)}});
+    if (Find(key.get()) != _allLoadHandleDictionary.end()) throw std::invalid_argument("The key is filed already.");
+    _allLoadHandleDictionary.push_back({std::move(key), {std::move(handle)}});
   }
 
   /// A further load of a key joins its entry and is released with it.
   void File(Key key, const Engine::LoadHandle& handle) {
     const auto entry = Find(key.get());
-    if (entry == entries.end()) return AddNewOperationHandle(std::move(key), handle);
+    if (entry == _allLoadHandleDictionary.end()) return AddNewOperationHandle(std::move(key), handle);
     std::erase_if(entry->handles,
                   [&](const auto& each) { return each == handle || !each.IsValid(); });
     entry->handles.push_back(handle);
@@ -62,21 +62,21 @@ class LoadHandleHolder final : public IReleaseableLoadHandleHolder {
 
   bool Holds(const T& key, const Engine::LoadHandle& handle) {
     const auto entry = Find(&key);
-    return entry != entries.end() && std::ranges::count(entry->handles, handle) > 0;
+    return entry != _allLoadHandleDictionary.end() && std::ranges::count(entry->handles, handle) > 0;
   }
 
-  std::size_t Count() const { return entries.size(); }
+  std::size_t Count() const { return _allLoadHandleDictionary.size(); }
 
   void ReleaseAll() override {
-    for (const Entry& entry : entries) Release(entry);
-    entries.clear();
+    for (const Entry& entry : _allLoadHandleDictionary) Release(entry);
+    _allLoadHandleDictionary.clear();
   }
 
   void ReleaseTargetAsset(const void* key) override {
     const auto entry = Find(key);
-    if (entry == entries.end()) return;
+    if (entry == _allLoadHandleDictionary.end()) return;
     Release(*entry);
-    entries.erase(entry);
+    _allLoadHandleDictionary.erase(entry);
   }
 
  private:
@@ -92,11 +92,11 @@ class LoadHandleHolder final : public IReleaseableLoadHandleHolder {
   }
 
   auto Find(const void* key) {
-    return std::ranges::find_if(entries,
+    return std::ranges::find_if(_allLoadHandleDictionary,
                                 [key](const Entry& each) { return each.key.get() == key; });
   }
 
-  std::vector<Entry> entries;  // In the order of filing.
+  std::vector<Entry> _allLoadHandleDictionary;  // In the order of filing.
 };
 
 template <AssetReference T>

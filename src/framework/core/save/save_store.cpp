@@ -32,7 +32,7 @@ std::string SaveStore::BackupKey(const Engine::Application& app) {
   return app.Options().productName + "_BACKUP";
 }
 
-std::string SaveStore::DirectPathOf(std::string_view key) {
+std::string SaveStore::GetDirectWriteablePath(std::string_view key) {
   return key.empty() ? directFolder : fmt::format("{}/{}.dat", directFolder, key);
 }
 
@@ -54,7 +54,7 @@ void SaveStore::Write(const Engine::ValueMap& values, const DirectWritables& dir
     file.Replace(bytes);
     if (!storage.Exists(directFolder)) storage.CreateFolder(directFolder);
     for (const auto& [key, value] : directWritables) {
-      storage.ReplaceAtomically(DirectPathOf(key), value->GetByteArray());
+      storage.ReplaceAtomically(GetDirectWriteablePath(key), value->GetByteArray());
     }
   });
   preferences.SetString(backupKey, Engine::ToBase64(bytes));

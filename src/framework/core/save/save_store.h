@@ -23,7 +23,7 @@ class SaveStore {
   explicit SaveStore(Engine::Application& app);
 
   static std::string BackupKey(const Engine::Application& app);
-  static std::string DirectPathOf(std::string_view key);
+  static std::string GetDirectWriteablePath(std::string_view key);
 
   /// The newer of the two that can be decoded and hold anything; empty when neither does.
   Engine::ValueMap Read();

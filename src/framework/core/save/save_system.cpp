@@ -42,7 +42,7 @@ template <class Step>
 void ForEachSavable(Step step) {
   const auto& list = Engine::PerRun<Savables>().list;
   // By index, because a hook may set up another system.
-  for (std::size_t i = 0; i < list.size(); ++i) {  // NOLINT(modernize-loop-convert)
+  for (std::size_t i = 0; i < list.size(); ++i) {
     Engine::LogExceptions([&] { step(*list[i]); });
   }
 }
@@ -148,7 +148,7 @@ void SaveSystem::RefuseType(std::string_view key, const Engine::Value& stored,
 }
 
 bool SaveSystem::ReadDirectWritable(std::string_view key, IDirectWritable& value) const {
-  const std::string path = SaveStore::DirectPathOf(key);
+  const std::string path = SaveStore::GetDirectWriteablePath(key);
   if (key.empty() || !DataFolder().Exists(path)) return false;
   const std::string bytes = DataFolder().Read(path);
   if (!bytes.empty()) value.SetWritable(bytes);

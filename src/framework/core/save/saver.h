@@ -22,17 +22,17 @@ class Saver final : public Engine::Component {
 
   template <PlainValue T>
   void SetValue(std::string_view key, T value) {
-    saveSystem->Set(GetFullSaveKey(key), std::move(value));
+    _saveSystem->Set(GetFullSaveKey(key), std::move(value));
   }
 
   /// A value that older versions saved with "Level1_" in front moves to the present key.
   template <PlainValue T>
   T GetValue(std::string_view key, T defaultValue) {
     const std::string fullKey = GetFullSaveKey(key);
-    T value = saveSystem->Get(fullKey, defaultValue);
+    T value = _saveSystem->Get(fullKey, defaultValue);
     if (value != defaultValue) return value;
-    value = saveSystem->Get("Level1_" + fullKey, defaultValue);
-    saveSystem->Set(fullKey, value);
+    value = _saveSystem->Get("Level1_" + fullKey, defaultValue);
+    _saveSystem->Set(fullKey, value);
     return value;
   }
 
@@ -41,7 +41,7 @@ class Saver final : public Engine::Component {
   std::string guid;
 
  private:
-  SystemRef<SaveSystem> saveSystem;
+  SystemRef<SaveSystem> _saveSystem;
 };
 
 }  // namespace Korvalo::Systems::Save

@@ -30,14 +30,14 @@ void GameStateSystem::DeclareSavedFields(SavedFields& fields) {
 }
 
 BaseGameState& GameStateSystem::CurrentGameState() {
-  if (!currentGameState) SetCurrentGameState(TryGetGameState(Engine::FullName<GameInitialState>()));
-  return *currentGameState;
+  if (!_currentGameState) SetCurrentGameState(TryGetGameState(Engine::FullName<GameInitialState>()));
+  return *_currentGameState;
 }
 
 void GameStateSystem::SetCurrentGameState(Engine::AssetRef<BaseGameState> state) {
   assert(state);
-  currentGameState = std::move(state);
-  gameStateHistory.push_back(ClassOf(*currentGameState));
+  _currentGameState = std::move(state);
+  gameStateHistory.push_back(ClassOf(*_currentGameState));
 }
 
 void GameStateSystem::StartGame() {
@@ -61,7 +61,7 @@ void GameStateSystem::FailGame() {
 
 void GameStateSystem::MoveToState(const std::type_info& nextState, bool force) {
   if (!CurrentGameState().IsStateActive()) return;
-  const float delay = currentGameState->DelayForNextState();
+  const float delay = _currentGameState->DelayForNextState();
   if (delay > 0) {
     App().SecondScheduler().Start(MoveToStateRoutine(delay, &nextState, force), this);
   } else {

@@ -69,7 +69,7 @@ class GameStateSystem final : public BaseSystem<GameStateSystem> {
   void OnLevelLoaded(const Levels::Events::LevelLoadedEvent& levelLoadedEvent);
   void ClearHistoryExceptLastOne();
 
-  Engine::AssetRef<BaseGameState> currentGameState;
+  Engine::AssetRef<BaseGameState> _currentGameState;
   int gamesStarted = 0;
   int gamesWon = 0;
   int gamesFailed = 0;

@@ -84,11 +84,11 @@ Scenes::SceneReference DefaultLevelController::GetSceneReference() const {
 }
 
 const DefaultLevelController::SpawnControllers& DefaultLevelController::GetSpawnControllers() {
-  if (!spawnControllers) {
+  if (!_spawnControllers) {
     const auto found = App().Scenes().FindAll<Managers::LevelDataSpawnController>();
-    spawnControllers.emplace(found.begin(), found.end());
+    _spawnControllers.emplace(found.begin(), found.end());
   }
-  return *spawnControllers;
+  return *_spawnControllers;
 }
 
 Scenes::SceneReference BonusLevelController::GetSceneReference() const {

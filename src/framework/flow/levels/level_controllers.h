@@ -82,7 +82,7 @@ class DefaultLevelController : public BaseLevelController<Data::LevelData> {
   /// Gathered once, so they belong in a scene that level loads leave alone.
   const SpawnControllers& GetSpawnControllers();
 
-  std::optional<SpawnControllers> spawnControllers;
+  std::optional<SpawnControllers> _spawnControllers;
 };
 
 /// The root of a level's content, where it never loads anything itself.

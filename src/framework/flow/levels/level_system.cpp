@@ -89,12 +89,12 @@ int LevelSystem::LevelCount() const {
 }
 
 const LevelSystem::Controllers& LevelSystem::LevelControllers() {
-  if (levelControllers) return *levelControllers;
-  levelControllers.emplace();
+  if (_levelControllers) return *_levelControllers;
+  _levelControllers.emplace();
   for (ILevelController* each : Owner().GetAllInChildren<ILevelController>()) {
-    levelControllers->emplace_back(dynamic_cast<Engine::Component&>(*each), *each);
+    _levelControllers->emplace_back(dynamic_cast<Engine::Component&>(*each), *each);
   }
-  return *levelControllers;
+  return *_levelControllers;
 }
 
 }  // namespace Korvalo::Systems::Levels

@@ -84,7 +84,7 @@ class LevelSystem final : public BaseSystem<LevelSystem>, public ILevelSystem {
 
   int currentLevelNumber = LOOP_LEVEL_INDEX;
   int highestLevelNumber = LOOP_LEVEL_INDEX;
-  std::optional<Controllers> levelControllers;  // Gathered once.
+  std::optional<Controllers> _levelControllers;  // Gathered once.
   Engine::Handle<ILevelController> currentLevelController;
   Engine::Handle<ILevelController> previousLevelController;
   Engine::AssetRef<const ILevel> currentLevel;

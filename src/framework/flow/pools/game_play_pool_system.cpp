@@ -4,22 +4,22 @@ namespace Korvalo::Systems::InGamePoolSystem {
 
 void GamePlayPoolSystem::AddToPool(const Controller& poolManagerInstance) {
   const IDespawnablePoolController& controller = *poolManagerInstance;
-  if (!Find(typeid(controller))) controllers.push_back(poolManagerInstance);
+  if (!Find(typeid(controller))) poolSystemDictionary.push_back(poolManagerInstance);
 }
 
 void GamePlayPoolSystem::RemoveFromPool(const Controller& poolManagerInstance) {
-  std::erase(controllers, poolManagerInstance);
+  std::erase(poolSystemDictionary, poolManagerInstance);
 }
 
 void GamePlayPoolSystem::DespawnAll() {
   // A copy, because a pooled object may carry a controller of its own.
-  for (const Controller& controller : std::vector(controllers)) {
+  for (const Controller& controller : std::vector(poolSystemDictionary)) {
     if (controller) controller->DespawnAll();
   }
 }
 
 IDespawnablePoolController* GamePlayPoolSystem::Find(std::type_index type) const {
-  for (const Controller& each : controllers) {
+  for (const Controller& each : poolSystemDictionary) {
     IDespawnablePoolController* controller = each.Get();
     if (controller && type == typeid(*controller)) return controller;
   }

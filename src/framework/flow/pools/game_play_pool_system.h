@@ -36,7 +36,7 @@ class GamePlayPoolSystem final : public BaseSystem<GamePlayPoolSystem> {
  private:
   IDespawnablePoolController* Find(std::type_index type) const;
 
-  std::vector<Controller> controllers;
+  std::vector<Controller> poolSystemDictionary;
 };
 
 /// The registered controller of type T, looked up on first use and again once it is destroyed.

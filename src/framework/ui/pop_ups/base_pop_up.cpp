@@ -12,27 +12,27 @@ class TapCatcher final : public Engine::Component, public Engine::IPointerHandle
 void BasePopUp::OnBackgroundTap() { Disappear(); }
 
 Engine::Graphic* BasePopUp::BackgroundGraphic() {
-  if (!backgroundGraphic) backgroundGraphic = Owner().Get<Engine::Graphic>();
-  return backgroundGraphic.Get();
+  if (!_backGroundGraphic) _backGroundGraphic = Owner().Get<Engine::Graphic>();
+  return _backGroundGraphic.Get();
 }
 
 Engine::Button* BasePopUp::BackgroundButton() {
-  if (!backgroundButton) backgroundButton = Owner().GetInChildren<Engine::Button>();
-  return backgroundButton.Get();
+  if (!_backgroundButton) _backgroundButton = Owner().GetInChildren<Engine::Button>();
+  return _backgroundButton.Get();
 }
 
 Engine::RectTransform& BasePopUp::ContentsRectTransform() {
   for (const auto& child : Owner().Children()) {
-    if (contentsRectTransform) break;
-    const bool isBackground = BackgroundButton() && &backgroundButton->Owner() == child.get();
-    if (!isBackground) contentsRectTransform = child->Get<Engine::RectTransform>();
+    if (_contentsRectTransform) break;
+    const bool isBackground = BackgroundButton() && &_backgroundButton->Owner() == child.get();
+    if (!isBackground) _contentsRectTransform = child->Get<Engine::RectTransform>();
   }
-  return *contentsRectTransform;
+  return *_contentsRectTransform;
 }
 
 void BasePopUp::Initialize() {
   if (!BackgroundButton()) throw Engine::MissingReference();
-  backgroundButton->onClick.Add<&BasePopUp::OnBackgroundTap>(*this);
+  _backgroundButton->onClick.Add<&BasePopUp::OnBackgroundTap>(*this);
   ContentsRectTransform().Owner().Add<TapCatcher>();
 }
 

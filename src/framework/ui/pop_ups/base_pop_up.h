@@ -35,9 +35,9 @@ class BasePopUp : public Windows::BaseWindow, public IPopUp {
   void OnDisappearingComplete() override;
 
  private:
-  Engine::Handle<Engine::RectTransform> contentsRectTransform;
-  Engine::Handle<Engine::Graphic> backgroundGraphic;
-  Engine::Handle<Engine::Button> backgroundButton;
+  Engine::Handle<Engine::RectTransform> _contentsRectTransform;
+  Engine::Handle<Engine::Graphic> _backGroundGraphic;
+  Engine::Handle<Engine::Button> _backgroundButton;
 };
 
 /// A pop-up whose contents grow from nothing as it appears.

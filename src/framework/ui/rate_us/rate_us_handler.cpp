@@ -21,6 +21,10 @@ Engine::Routine RunReviewFlow(std::shared_ptr<Engine::StoreReview> store) {
 
 }  // namespace
 
+bool RateUsHandler::ShowRateUsUnlockMachine() const { return _saveSystem->Get(showRateUsUnlockMachineKey, false); }
+
+bool RateUsHandler::ShowRateUsDay() const { return _saveSystem->Get(showRateUsDayKey, false); }
+
 void RateUsHandler::OnEnable() {
   EventManager::RegisterWhileEnabled<&RateUsHandler::OnRequestRateUs,
                                      &RateUsHandler::OnUnlockPressMachineEvent,
@@ -28,22 +32,21 @@ void RateUsHandler::OnEnable() {
 }
 
 void RateUsHandler::OnUnlockPressMachineEvent(const Papermint::UnlockPressMachineEvent& event) {
-  if (event.OpenMachineCount() == remoteConfigurationSystem->rateUsTargetOpenedPressMachineCount) {
-    RequestOnce(showRateUsUnlockMachineKey);
+  if (event.OpenMachineCount == _remoteConfigurationSystem->rateUsTargetOpenedPressMachineCount && !ShowRateUsUnlockMachine()) {
+    FireTrigger(showRateUsUnlockMachineKey);
   }
 }
 
 void RateUsHandler::OnRateUsShowDayEvent(const RateUsShowDayEvent& /*event*/) {
-  RequestOnce(showRateUsDayKey);
+  if (!ShowRateUsDay()) FireTrigger(showRateUsDayKey);
 }
 
 void RateUsHandler::OnRequestRateUs(const RequestRateUsEvent& /*event*/) {
   StartRoutine(RunReviewFlow(App().GetServices().storeReview));
 }
 
-void RateUsHandler::RequestOnce(std::string_view triggerKey) {
-  if (saveSystem->Get(triggerKey, false)) return;
-  saveSystem->Set(triggerKey, true);
+void RateUsHandler::FireTrigger(std::string_view triggerKey) {
+  _saveSystem->Set(triggerKey, true);
   EventManager::Send(RequestRateUsEvent::Create());
 }
 

@@ -13,6 +13,11 @@ namespace Korvalo::RateUs {
 /// of presses, and once on a given day. It hears of the day only if it is enabled before the
 /// TimeSystem is.
 class RateUsHandler final : public Engine::Component {
+ public:
+  /// Whether each trigger has fired, in this run or an earlier one.
+  bool ShowRateUsUnlockMachine() const;
+  bool ShowRateUsDay() const;
+
  private:
   static constexpr std::string_view showRateUsUnlockMachineKey = "ShowRateUsUnlockMachineKey";
   static constexpr std::string_view showRateUsDayKey = "ShowRateUsDayKey";
@@ -23,10 +28,10 @@ class RateUsHandler final : public Engine::Component {
   void OnRequestRateUs(const RequestRateUsEvent& event);
 
   /// The trigger is spent even when the store then fails to show its prompt.
-  void RequestOnce(std::string_view triggerKey);
+  void FireTrigger(std::string_view triggerKey);
 
-  SystemRef<Systems::Publishing::RemoteConfigurationSystem> remoteConfigurationSystem;
-  SystemRef<Systems::Save::SaveSystem> saveSystem;
+  SystemRef<Systems::Publishing::RemoteConfigurationSystem> _remoteConfigurationSystem;
+  SystemRef<Systems::Save::SaveSystem> _saveSystem;
 };
 
 }  // namespace Korvalo::RateUs

@@ -11,7 +11,7 @@ void LevelPanel::OnEnable() {
 }
 
 void LevelPanel::OnLevelLoaded(const Systems::Levels::Events::LevelLoadedEvent& /*event*/) {
-  levelText->text = fmt::format("Level {}", levelSystem->HighestLevelNumber());
+  levelText->text = fmt::format("Level {}", _levelSystem->HighestLevelNumber());
 }
 
 void PlayButton::_StartFirstLevel() {
@@ -21,7 +21,7 @@ void PlayButton::_StartFirstLevel() {
 }
 
 void RestartButton::_RestartLevel() {
-  if (std::exchange(canRestart, false)) levelSystem->ConfigureAndLoadLevel();
+  if (std::exchange(canRestart, false)) _levelSystem->ConfigureAndLoadLevel();
 }
 
 void NonMainSceneCanvas::OnWake() {

@@ -14,7 +14,7 @@ class LevelPanel final : public Engine::Component {
   void OnEnable() override;
   void OnLevelLoaded(const Systems::Levels::Events::LevelLoadedEvent& event);
 
-  SystemRef<Systems::Levels::LevelSystem> levelSystem;
+  SystemRef<Systems::Levels::LevelSystem> _levelSystem;
 };
 
 class PlayButton final : public Engine::Component {
@@ -37,7 +37,7 @@ class RestartButton final : public Engine::Component {
   void OnEnable() override { canRestart = true; }
   void OnDisable() override { canRestart = false; }
 
-  SystemRef<Systems::Levels::LevelSystem> levelSystem;
+  SystemRef<Systems::Levels::LevelSystem> _levelSystem;
   bool canRestart = true;
 };
 
