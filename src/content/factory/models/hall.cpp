@@ -45,6 +45,37 @@ Model Vault() {
   return door.Along(Axis::X).At({0, radius + 0.26F, 0});
 }
 
+/// A chart of the takings, which only ever rise.
+Model ChartBoard() {
+  constexpr Vec3 size{0.12F, 1.7F, 2.6F};
+  constexpr float barPitch = 0.52F;
+  Model board = BevelledBox(size + Vec3(0, 0.2F, 0.2F), 0.05F, Colors::wood).At({0, -0.1F, 0});
+  board += Box(size + Vec3(0.02F, 0, 0), Engine::white);
+  Vec3 bar{size.x + 0.06F, 0.35F, 0.38F};
+  Vec3 place{0, 0.18F, -1.5F * barPitch};
+  for (const Engine::Color& color : {Colors::sky, Colors::coral, Colors::gold, Colors::dado}) {
+    board += Box(bar, color).At(place);
+    bar.y *= 1.55F;
+    place.z += barPitch;
+  }
+  return board.At({0, 1.4F, 0});
+}
+
+/// A clock over a shelf of ink pots.
+Model ClockAndShelf() {
+  constexpr float shelfHeight = 1.3F;
+  Model set = Gauge(0.6F).At({0, 2.7F, 0});
+  set += Box({0.04F, 0.34F, 0.08F}, Colors::ink).At({0.11F, 2.7F, 0});
+  set += Box({0.6F, 0.1F, 2.8F}, Colors::wood).At({0.3F, shelfHeight - 0.1F, 0});
+  Vec3 place{0.32F, shelfHeight, -1.05F};
+  for (const Engine::Color& color : {Colors::coral, Colors::gold, Colors::sky, Colors::violet}) {
+    set += Puck(0.2F, 0.34F, color, 8).At(place);
+    set += Cylinder(0.1F, 0.44F, Colors::ink, 8).At(place);
+    place.z += 0.7F;
+  }
+  return set;
+}
+
 Model NameBoard() {
   constexpr Vec3 size{0.3F, 0.9F, 3.7F};
   constexpr float rim = 0.09F;
@@ -65,12 +96,14 @@ Model Wall(float length, float height) {
 
 Model BackWall() {
   const Model pilaster = BevelledBox({0.44F, wallHeight, 0.44F}, 0.08F, Colors::cream);
+  const Model windows = Window().Paired({0, 0, 0.92F});
+  const std::array dressings = {ChartBoard(), windows, ClockAndShelf(), windows};
   Model wall = Wall(hallLength, wallHeight).At({-wallThickness / 2, 0, hallStart + hallLength / 2});
   wall += pilaster.At({0, 0, hallStart}).Repeated(wallBayCount + 1, {0, 0, pressPitch});
   for (int bay = 0; bay < wallBayCount; ++bay) {
     const float z = hallStart + (static_cast<float>(bay) + 0.5F) * pressPitch;
     const bool isUnderNameBoard = std::abs(z - nameBoard.z) < pressPitch / 2;
-    wall += (isUnderNameBoard ? Vault() : Window().Paired({0, 0, 0.92F})).At({0, 0, z});
+    wall += (isUnderNameBoard ? Vault() : dressings[bay % dressings.size()]).At({0, 0, z});
   }
   return wall.At({backWallX, 0, 0});
 }
@@ -174,6 +207,7 @@ Model Hall() {
   hall += PottedPlant().Paired({0, 0, 1.75F}).At({backWallX + 0.7F, 0, nameBoard.z});
   hall += PottedPlant().At({walkwayX, 0, 0}).Repeated(5, {0, 0, 2 * pressPitch});
   hall += SupplyRow(4, 2 * pressPitch, 1).At({walkwayX, 0, pressPitch});
+  hall += SupplyRow(3, 2 * pressPitch, 3).At({backWallX + 0.8F, 0, PressZ(2) + 1.9F});
   hall += PaperStore();
   hall += SlicerBody().At({0, 0, slicerZ});
   hall += PaletteTrack();
