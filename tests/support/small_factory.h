@@ -65,6 +65,8 @@ struct SmallFactoryTables {
         paper.Owner().Add<Engine::MeshRenderer>();
         paper.text = paper.Owner().AddChild("Amount").Add<Engine::WorldText>();
         paper.moneyUpgradeDatas = table;
+        paper.edgeMesh = std::make_shared<Engine::Mesh>(std::vector<Engine::Vertex>(),
+                                                        std::vector<std::uint32_t>());
       });
   Engine::TemplateRef palette =
       Engine::Template::Of<Palettes::Palette>("Palette", [](Palettes::Palette& made) {

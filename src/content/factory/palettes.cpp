@@ -1,6 +1,7 @@
 #include <bit>
 
 #include "content/factory/machines.h"
+#include "content/factory/models/models.h"
 #include "content/factory/placing.h"
 #include "content/palette.h"
 #include "engine/physics/box_collider.h"
@@ -33,7 +34,9 @@ Engine::WorldText& AddAmount(SceneObject& sheet) {
 }
 
 Engine::TemplateRef SheetTemplate(const FactoryParts& parts) {
-  const auto build = [mesh = parts.meshes.sheet, banknotes = parts.banknotes](MoneyPaper& sheet) {
+  // They reach up to the next sheet, so that no one sees into a stack.
+  const Engine::MeshRef edges = Models::SheetEdges(Palette::stackHeight).ToMesh();
+  const auto build = [mesh = parts.meshes.sheet, edges, banknotes = parts.banknotes](MoneyPaper& sheet) {
     SceneObject& object = sheet.Owner();
     object.layer = std::countr_zero(KorvaConstants::MONEYPAPER_LAYERMASK);
     // A little more than its slot, so that no stamp ever falls between two sheets.
@@ -41,6 +44,7 @@ Engine::TemplateRef SheetTemplate(const FactoryParts& parts) {
     Show(object, mesh, banknotes->UpgradeDatas().front().material, Shadow::None);
     sheet.moneyUpgradeDatas = banknotes;
     sheet.text = AddAmount(object);
+    sheet.edgeMesh = edges;
   };
   return Engine::Template::Of<MoneyPaper>("Sheet", build);
 }

@@ -12,6 +12,12 @@ void MoneyPaper::SetAmount(float value) {
   SetData(Engine::Required(moneyUpgradeDatas).GetDataByAmount(amount));
 }
 
+void MoneyPaper::Cover() {
+  if (uncoveredMesh) return;
+  uncoveredMesh = std::exchange(meshRenderer->mesh, edgeMesh);
+  text->SetEnabled(false);
+}
+
 void MoneyPaper::Despawn() { poolController->Despawn(*this); }
 
 // A sheet that is taken back in mid-flight must not arrive anywhere.
@@ -19,7 +25,14 @@ void MoneyPaper::OnDespawn() { Tweens().Kill(*this); }
 
 void MoneyPaper::Reset() {
   amount = 0;
+  Uncover();
   SetData(Engine::Required(moneyUpgradeDatas).UpgradeDatas().front());
+}
+
+void MoneyPaper::Uncover() {
+  if (!uncoveredMesh) return;
+  meshRenderer->mesh = *std::exchange(uncoveredMesh, std::nullopt);
+  text->SetEnabled(true);
 }
 
 void MoneyPaper::SetData(const MoneyUpgradeData& data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/stage/mesh_renderer.h"
 #include "engine/stage/world_text.h"
 #include "framework/flow/pools/base_in_game_pool_controller.h"
@@ -16,20 +18,27 @@ class MoneyPaper final : public Engine::Component, public Engine::IPoolable {
   /// The look and the text follow.
   void SetAmount(float value);
   void IncreaseAmount(float increaseAmount) { SetAmount(amount + increaseAmount); }
+  /// For a sheet under another, until it is despawned. Drawing the faces and texts that a stack
+  /// hides would take most of a frame.
+  void Cover();
   void Despawn();
 
   Engine::AssetRef<const MoneyUpgradeDatas> moneyUpgradeDatas;
   Engine::Handle<Engine::WorldText> text;
+  /// What is left to see of a covered sheet.
+  Engine::MeshRef edgeMesh;
 
  private:
   void OnSpawn() override { Reset(); }
   void OnDespawn() override;
 
   void Reset();
+  void Uncover();
   void SetData(const MoneyUpgradeData& data);
   void SetText();
 
   Engine::Handle<Engine::MeshRenderer> meshRenderer;
+  std::optional<Engine::MeshRef> uncoveredMesh;  // Only while it is covered.
   float amount = 0;
   PoolRef<MoneyPaperPoolController> poolController;
 };

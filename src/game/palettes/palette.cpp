@@ -59,6 +59,7 @@ Engine::Routine Palette::CR_ScaleUp() {
       moneyPapers[scaleUpCount]->GetTransform().SetLocalScale(Engine::Vec3(scale));
       co_await Engine::WaitForSeconds(scaleStepDuration);
     }
+    if (scaleUpCount % rowCount > 0) moneyPapers[scaleUpCount - 1]->Cover();
     ++scaleUpCount;
   }
 }

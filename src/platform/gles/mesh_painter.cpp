@@ -1,5 +1,7 @@
 #include "platform/gles/mesh_painter.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "platform/gles/shaders.h"
@@ -13,8 +15,15 @@ constexpr int pictureUnit = 0;
 constexpr int shadowUnit = 1;
 
 // Both are in texels of the shadow map.
-constexpr float tapOffset = 0.75F;
-constexpr float shadowLift = 1.0F;
+constexpr float tapOffset = 0.8F;
+constexpr float shadowLift = 1.1F;
+
+/// A little coarser than the screen, which softens the shadows, and in steps, so that dragging a
+/// window's edge does not make a new map every frame.
+int ShadowMapSide(Engine::IVec2 screen) {
+  constexpr int step = 256;
+  return std::clamp(std::max(screen.x, screen.y) * 4 / 5 / step * step, 512, 2048);
+}
 
 }  // namespace
 
@@ -26,9 +35,8 @@ void MeshPainter::Prepare(const Engine::DrawList& list, const Quality& wanted) {
   quality = wanted;
   shadows.reset();
   if (quality.HasShadows() && !list.meshes.empty()) {
-    if (!shadowMap || shadowMap->Side() != quality.shadowMapSide) {
-      shadowMap.emplace(quality.shadowMapSide);
-    }
+    const int side = ShadowMapSide(list.screenSize);
+    if (!shadowMap || shadowMap->Side() != side) shadowMap.emplace(side);
     shadows = FitShadows(view, lighting, shadowMap->UsableSide());
   }
   batches.Gather(list, shadows.has_value());

@@ -15,16 +15,15 @@ struct Quality {
   bool HasShadows() const { return shadowTaps > 0; }
 
   int samples = 0;
-  int shadowMapSide = 0;
-  /// More make the shadows' edges softer.
+  /// More make the shadows' edges softer. Each costs a software rasteriser a tenth of a frame.
   int shadowTaps = 0;
 };
 
 inline Quality Quality::OfLevel(int level) {
   constexpr std::array<Quality, Engine::qualityLevelNames.size()> levels{{
       {},
-      {.shadowMapSide = 1024, .shadowTaps = 1},
-      {.samples = 4, .shadowMapSide = 1024, .shadowTaps = 4},
+      {.shadowTaps = 1},
+      {.samples = 4, .shadowTaps = 3},
   }};
   return levels[std::clamp<int>(level, 0, levels.size() - 1)];
 }

@@ -79,8 +79,8 @@ float Tap(float x, float y) {
 }
 
 float Sunshine() {
-#if SHADOW_TAPS == 4
-  return 0.25 * (Tap(-1.0, -1.0) + Tap(1.0, -1.0) + Tap(-1.0, 1.0) + Tap(1.0, 1.0));
+#if SHADOW_TAPS == 3
+  return (Tap(0.0, 1.0) + Tap(0.87, -0.5) + Tap(-0.87, -0.5)) / 3.0;
 #elif SHADOW_TAPS == 1
   return Tap(0.0, 0.0);
 #else

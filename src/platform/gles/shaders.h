@@ -4,7 +4,7 @@
 
 namespace Korvalo::Platform {
 
-/// Lit meshes. It needs SHADOW_TAPS (0, 1 or 4) and HAS_PICTURE (0 or 1) defined.
+/// Lit meshes. It needs SHADOW_TAPS (0, 1 or 3) and HAS_PICTURE (0 or 1) defined.
 extern const ShaderSource litMeshShader;
 /// The depth of meshes alone, exactly as the lit shader writes it.
 extern const ShaderSource meshDepthShader;

@@ -78,6 +78,25 @@ TEST_F(PaperFlowTest, AFullPaletteHasFiveStacksAndMakesWayForTheNext) {
   EXPECT_EQ(Row()[1]->moneyParent->Owner().Children().size(), 1);
 }
 
+TEST_F(PaperFlowTest, OnlyTheTopOfAStackShowsItsFaceUntilTheSheetsAreUsedAgain) {
+  const auto showsFace = [](MoneyPaper* sheet) {
+    const bool isWhole = sheet->Owner().Get<Engine::MeshRenderer>()->mesh != sheet->edgeMesh;
+    EXPECT_EQ(sheet->text->IsEnabled(), isWhole);
+    return isWhole;
+  };
+  Launch();
+  RunUntil<MoneyPapers::MoneyPaperBandFinishEvent>(24);
+  RunFrames(5);
+  const std::vector<MoneyPaper*> stacked = SheetsUnder("Palettes");
+  for (int i = 0; i < 24; ++i) EXPECT_EQ(showsFace(stacked.at(i)), i == 21 || i == 23) << i;
+
+  System<GamePlayPoolSystem>().DespawnAll();
+  RunSeconds(20 * tick);
+  const std::vector<MoneyPaper*> reused = SheetsUnder("Band0Spawner");
+  EXPECT_THAT(reused, ::testing::Contains(::testing::AnyOfArray(stacked.data(), 21)));
+  EXPECT_TRUE(std::ranges::all_of(reused, showsFace));
+}
+
 TEST_F(PaperFlowTest, AfterTheNinthPaletteNoMoreObjectsAreMade) {
   Launch();
   Buy({"Band1Unlock"});

@@ -8,6 +8,8 @@ namespace Korvalo::Content::Models {
 
 /// Wears the material's picture on top. It lies on its origin.
 Model Sheet();
+/// Those that the player can see.
+Model SheetEdges(float height);
 /// Wears the material's picture all around; turns about X.
 Model Roll();
 Model Palette();

@@ -32,10 +32,10 @@ Model NoteStrip(Vec3 left, Vec3 right, Vec3 leftNormal, Vec3 rightNormal, Engine
 }
 
 /// The cut edge of a sheet. It darkens downwards, so that a stack shows its layers.
-Model SheetEdge(Vec3 middle, Vec3 halfLength) {
+Model SheetEdge(Vec3 middle, Vec3 halfLength, float height) {
   constexpr Engine::Color shade{0.72F, 0.72F, 0.76F, 1};
   const Vec3 normal = glm::normalize(middle);
-  const Vec3 rise(0, sheetSize.y, 0);
+  const Vec3 rise(0, height, 0);
   Model edge;
   edge.AddPolygon(std::array{Vertex{middle - halfLength, normal, shade, paperUv},
                              Vertex{middle - halfLength + rise, normal, Engine::white, paperUv},
@@ -83,14 +83,20 @@ Model RollEnd() {
 }  // namespace
 
 Model Sheet() {
-  const Vec3 front(sheetSize.x / 2, 0, 0);
   const Vec3 right(0, 0, sheetSize.z / 2);
   const Vec3 top(0, sheetSize.y, 0);
   Model sheet = NoteStrip(top - right, top + right, Engine::worldUp, Engine::worldUp, {0, 1});
-  sheet += SheetEdge(front, right);
-  sheet += SheetEdge(right, front);
-  sheet += SheetEdge(-right, front);
+  sheet += SheetEdges(sheetSize.y);
   return sheet;
+}
+
+Model SheetEdges(float height) {
+  const Vec3 front(sheetSize.x / 2, 0, 0);
+  const Vec3 right(0, 0, sheetSize.z / 2);
+  Model edges = SheetEdge(front, right, height);
+  edges += SheetEdge(right, front, height);
+  edges += SheetEdge(-right, front, height);
+  return edges;
 }
 
 Model Roll() {
