@@ -1,5 +1,6 @@
 #include "platform/gles/offscreen_renderer.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include "platform/gles/gl_context.h"
 #include "platform/gles/gles_renderer.h"
 #include "platform/gles/render_target.h"
+#include "platform/window/sdl_subsystem.h"
 
 namespace Korvalo::Platform {
 namespace {
@@ -18,31 +20,21 @@ class UnseenWindow {
   UnseenWindow() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Failure();
-    GlContext::RequestAttributes();
-    window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!window) {
-      const std::runtime_error failure = Failure();
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      throw std::runtime_error(failure);
+    if (video.emplace(SDL_INIT_VIDEO).IsRunning()) {
+      GlContext::RequestAttributes();
+      window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     }
-  }
-  UnseenWindow(const UnseenWindow&) = delete;
-  UnseenWindow& operator=(const UnseenWindow&) = delete;
-  ~UnseenWindow() {
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!window) {
+      throw std::runtime_error(
+          fmt::format("OpenGL ES 3.0 is not available without a display: {}", SDL_GetError()));
+    }
   }
 
   SDL_Window& Get() const { return *window; }
 
  private:
-  static std::runtime_error Failure() {
-    return std::runtime_error(
-        fmt::format("OpenGL ES 3.0 is not available without a display: {}", SDL_GetError()));
-  }
-
-  SDL_Window* window = nullptr;
+  std::optional<SdlSubsystem> video;  // Started once the hints are set.
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
 };
 
 }  // namespace
