@@ -1,4 +1,5 @@
 #include "content/scenes/scenes.h"
+#include "content/screens/demonstration.h"
 #include "content/screens/feedbacks.h"
 #include "content/screens/hands.h"
 #include "content/screens/loading.h"
@@ -10,6 +11,7 @@
 #include "content/sound/background_music.h"
 #include "engine/core/type_name.h"
 #include "engine/stage/camera.h"
+#include "framework/assets/streaming/asset_streaming_system.h"
 #include "framework/core/app/app_system.h"
 #include "framework/core/save/save_system.h"
 #include "framework/flow/currency/currency_system.h"
@@ -96,6 +98,7 @@ void AddFlowSystems(Engine::SceneObject& systems, const GameAssets& assets) {
   Host<GamePlayPoolSystem>(systems);
   Host<Systems::TimeScale::TimeScaleSystem>(systems);
   Host<Systems::Scores::ScoreSystem>(systems);
+  Host<Systems::AssetStreaming::AssetStreamingSystem>(systems);
 }
 
 void AddScreenSystems(Engine::SceneObject& systems, const GameAssets& assets) {
@@ -104,8 +107,9 @@ void AddScreenSystems(Engine::SceneObject& systems, const GameAssets& assets) {
   Host<Systems::Cameras::CameraSystem>(systems);
   Host<Systems::Input::InputSystem>(systems);
   Host<Systems::Windows::WindowSystem>(systems).windowTemplates = {
-      LoadingWindowTemplate(kit), MainMenuWindowTemplate(kit), PlayWindowTemplate(kit),
-      WonWindowTemplate(kit),     FailedWindowTemplate(kit),   ToastWindowTemplate(kit)};
+      LoadingWindowTemplate(kit),      MainMenuWindowTemplate(kit), PlayWindowTemplate(kit),
+      WonWindowTemplate(kit),          FailedWindowTemplate(kit),   ToastWindowTemplate(kit),
+      DemonstrationWindowTemplate(kit)};
   Host<Systems::PopUps::PopUpSystem>(systems).popupTemplates = {
       MenuPopUpTemplate(kit, assets.factory), SettingsPopUpTemplate(kit),
       OfflinePopUpTemplate(kit)};
