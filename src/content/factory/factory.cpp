@@ -45,7 +45,9 @@ void AddScenery(SceneObject& hall, const FactoryParts& parts) {
   ground.layer = CameraController::cameraControllerLayer;
   ground.Add<Engine::BoxCollider>(Vec3(2 * horizon, 1, 2 * horizon), Vec3(0, -0.5F, 0));
 
-  Show(hall.AddChild("Building"), parts.meshes.hall, parts.materials.matt);
+  for (const Engine::MeshRef& section : parts.meshes.hallSections) {
+    Show(hall.AddChild("Building"), section, parts.materials.matt);
+  }
 
   SceneObject& name = AddAt(hall, "Name", nameBoard + Vec3(0.005F, 0, 0));
   name.GetTransform().SetLocalRotation(FacingPlayer(0));

@@ -26,8 +26,10 @@ Engine::AssetRef<const T> LoadTable(AssetLibrary& library, std::string_view name
 }
 
 FactoryMeshes MakeMeshes() {
-  return {.ground = Models::Ground().ToMesh(),
-          .hall = Models::Hall().ToMesh(),
+  // More sections would save triangles, but each one in view costs two draw calls.
+  constexpr int sections = 3;
+  return {.hallSections = Models::Hall().ToSections(sections),
+          .ground = Models::Ground().ToMesh(),
           .stores = Models::Stores().ToMesh(),
           .band = Models::Band().ToMesh(),
           .roll = Models::Roll().ToMesh(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "content/factory/factory.h"
 #include "content/factory/floor_plan.h"
@@ -20,7 +21,8 @@ class PressMachineData;
 namespace Korvalo::Content {
 
 struct FactoryMeshes {
-  Engine::MeshRef ground, hall, stores;
+  std::vector<Engine::MeshRef> hallSections;
+  Engine::MeshRef ground, stores;
   Engine::MeshRef band, roll, knife;
   Engine::MeshRef pressBody, pressPiston, armFrame, stamp;
   Engine::MeshRef bandGhost, pressGhost, armFrameGhost;

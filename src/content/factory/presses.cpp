@@ -49,7 +49,7 @@ class PressBuilder {
     press.upEase = Engine::Ease::OutQuart;
     press.downEase = Engine::Ease::InQuart;
     press.handle = AddAt(object, "Handle", press.handleUpPos).GetTransform();
-    Show(press.handle->Owner(), parts.meshes.pressPiston, paint);
+    Show(press.handle->Owner(), parts.meshes.pressPiston, paint, Shadow::None);
     press.upgradeWorldUIButton =
         AddPriceButton(object, name + "Upgrade", speedButton, Ware::PressLevel, parts.buttons);
     for (int band = 0; band < bandCount; ++band) AddArm(press, band);

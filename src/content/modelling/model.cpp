@@ -1,5 +1,8 @@
 #include "content/modelling/model.h"
 
+#include <algorithm>
+#include <map>
+
 #include <glm/gtc/matrix_inverse.hpp>
 
 namespace Korvalo::Content {
@@ -78,6 +81,34 @@ Model Model::Toned(Engine::Color darkest) const {
 }
 
 Engine::MeshRef Model::ToMesh() const { return std::make_shared<Engine::Mesh>(vertices, indices); }
+
+std::vector<Engine::MeshRef> Model::ToSections(int count) const {
+  struct Section {
+    Model model;
+    std::map<Index, Index> indexOf;  // By the vertex's index in the whole.
+  };
+  const Engine::Bounds bounds = ToMesh()->bounds;
+  const float length = 2 * bounds.extents.z / static_cast<float>(count);
+  std::map<int, Section> sections;
+  for (std::size_t first = 0; first < indices.size(); first += 3) {
+    const auto corners = std::span(indices).subspan(first, 3);
+    const auto [from, to] =
+        std::minmax({vertices[corners[0]].position.z, vertices[corners[1]].position.z,
+                     vertices[corners[2]].position.z});
+    const int stretch = std::min(static_cast<int>((from - bounds.Min().z) / length), count - 1);
+    Section& section = sections[to - from > length ? count : stretch];
+    for (const Index corner : corners) {
+      const auto [entry, isNew] = section.indexOf.try_emplace(corner);
+      if (isNew) entry->second = section.model.AddVertex(vertices[corner]);
+      section.model.indices.push_back(entry->second);
+    }
+  }
+
+  std::vector<Engine::MeshRef> meshes;
+  meshes.reserve(sections.size());
+  for (const auto& [stretch, section] : sections) meshes.push_back(section.model.ToMesh());
+  return meshes;
+}
 
 Model Model::Transformed(const Engine::Mat4& matrix) const {
   const Engine::Mat3 forNormals = glm::inverseTranspose(Engine::Mat3(matrix));

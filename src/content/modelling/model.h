@@ -58,6 +58,9 @@ class Model {
   Model Toned(Engine::Color darkest) const;
 
   Engine::MeshRef ToMesh() const;
+  /// Sorts the triangles into `count` equal stretches along Z, so that those out of view are not
+  /// drawn. Triangles longer than a stretch share one more mesh.
+  std::vector<Engine::MeshRef> ToSections(int count) const;
 
  private:
   Model Transformed(const Engine::Mat4& matrix) const;

@@ -44,6 +44,20 @@ TEST(ShapesTest, SolidsAreClosedAndFaceOutwardsHoweverTheyArePosed) {
   }
 }
 
+TEST(ShapesTest, SectionsKeepEveryTriangleAndOnlyOneOfThemIsLong) {
+  Model model = Ball(1, Engine::white).Repeated(12, {0, 0, 2.5F});
+  model += Box({1, 1, 40}, Engine::white).At({0, 0, 14});
+
+  std::size_t corners = 0;
+  int longSections = 0;
+  for (const Engine::MeshRef& section : model.ToSections(4)) {
+    corners += section->indices.size();
+    if (2 * section->bounds.extents.z > 12) ++longSections;
+  }
+  EXPECT_EQ(corners, model.ToMesh()->indices.size());
+  EXPECT_EQ(longSections, 1);
+}
+
 TEST(ShapesTest, AlongLaysTheTopTowardsThePositiveAxis) {
   const Model post = Box({1, 4, 1}, Engine::white);
   EXPECT_NEAR(post.Along(Engine::Axis::X).ToMesh()->bounds.Max().x, 4, 1e-4F);
