@@ -47,16 +47,19 @@ int Ledger::Audit() {
           "The money changed without a notice");
   Belongings now = BelongingsIn(driver);
   const int purchases = Gain(owned, now);
-  Require(purchases >= charges && purchases <= charges + videos,
-          "{} purchases for {} charges and {} videos", purchases, charges, videos);
+  Require(purchases >= charges && purchases <= charges + videos + roundedAway,
+          "{} purchases for {} charges and {} videos, at a balance of {}", purchases, charges,
+          videos, balance);
   owned = std::move(now);
   charges = 0;
   videos = 0;
+  roundedAway = 0;
   return purchases;
 }
 
 void Ledger::OnCurrencyChange(double change, bool /*isAnimated*/) {
   charges += change < 0;
+  roundedAway += change == 0;
   wasOverdrawn |= balance + change < 0;
   balance = CurrencyRef()->Currency();
 }

@@ -33,6 +33,8 @@ class Ledger final : public Engine::Object {
   double balance = 0;
   int charges = 0;
   int videos = 0;
+  /// Notices of no change. A price of tens leaves no trace on a balance of 1e18.
+  int roundedAway = 0;
   bool wasOverdrawn = false;
 };
 

@@ -119,9 +119,11 @@ class RandomPlayer {
   }
 
   void ReloadTheLevel() {
-    if (driver.Look().state != "GamePlayingState") return;
+    // One load at a time, as the game's own buttons have it: an advert would hold this one up.
+    const Drive::Sight sight = driver.Look();
+    if (sight.state != "GamePlayingState" || sight.ad != Local::AdvertKind::None) return;
     SystemRef<Systems::Levels::LevelSystem>()->ConfigureAndLoadLevel();
-    driver.Run(1);
+    driver.Run(3, 20);
   }
 
   void Restart() {
@@ -142,7 +144,9 @@ class RandomPlayer {
     for (const Drive::Button& button : before.buttons) {
       if (!button.worldCenter || !button.price) continue;
       const Drive::Button* again = after.Find(button.name);
-      Require(again && again->price == button.price, "A restart changed {}", button.name);
+      const double price = again ? again->price.value_or(0) : 0;
+      Require(price == *button.price, "A restart changed the price of {} from {} to {}",
+              button.name, *button.price, price);
     }
   }
 
