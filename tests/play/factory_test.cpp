@@ -103,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(Screens, FactoryButtonsTest,
                          ::testing::Values(Engine::IVec2(540, 960), Engine::IVec2(1080, 2400),
                                            Engine::IVec2(1280, 720)));
 
+TEST_F(FactoryTest, TheFactoryFollowsTheFingerAlsoAfterTheWindowWasResized) {
+  Start();
+  game.device->screen = Engine::Screen::Whole({1080, 1920});
+  game.Run(1);
+  const auto tagX = [&] { return game.Look().Find("Press1Unlock")->center.x; };
+  game.Down({800, 400});
+  game.Move({700, 400});
+  const float before = tagX();
+  game.Move({500, 400});
+  EXPECT_NEAR(before - tagX(), 200, 30);
+}
+
 TEST_F(FactoryTest, EveryStampLandsOnASheetAndEarnsWhatTheDisplayPromises) {
   constexpr double wholeStrokes = 7 * 8 * 0.4;  // Seconds; new presses take 7 or 8 ticks.
   Start();

@@ -57,12 +57,20 @@ void AddScenery(SceneObject& hall, const FactoryParts& parts) {
   text.size = {3.4F, 0.8F};
 }
 
-/// The pan speed at which the bands keep pace with the finger on this screen.
-float UnitsPerPixel() {
-  const Engine::Vec2 screen = glm::max(Engine::Application::Current().GetScreen().size, 1);
-  const float viewHeight = 2 * viewingDistance * std::tan(glm::radians(fieldOfView) / 2);
-  return viewHeight / std::min(screen.y, screen.x / portraitAspect);
-}
+/// Keeps the pan at the speed at which the bands follow the finger, whatever the window's size.
+class PanSpeedFitter final : public Engine::Component {
+ public:
+  explicit PanSpeedFitter(CameraController& controller) : controller(controller) {}
+
+ private:
+  void OnFrame() override {
+    const Engine::Vec2 screen = glm::max(App().GetScreen().size, 1);
+    const float viewHeight = 2 * viewingDistance * std::tan(glm::radians(fieldOfView) / 2);
+    controller->panSpeed = viewHeight / std::min(screen.y, screen.x / portraitAspect);
+  }
+
+  Engine::Handle<CameraController> controller;
+};
 
 void AddControls(SceneObject& root) {
   SceneObject& controls = root.AddChild("Controls");
@@ -70,7 +78,7 @@ void AddControls(SceneObject& root) {
   auto& controller = controls.Add<CameraController>();
   controller.minZ = cameraStart.z;
   controller.maxZ = cameraEndZ;
-  controller.panSpeed = UnitsPerPixel();
+  controls.Add<PanSpeedFitter>(controller);
 }
 
 }  // namespace
