@@ -28,6 +28,8 @@ class Component : public Object, public std::enable_shared_from_this<Component> 
   bool IsEnabled() const { return enabled; }
   /// True from OnEnable to OnDisable: enabled, and on an active object.
   bool IsActiveAndEnabled() const { return live; }
+  /// False once its destruction has begun.
+  bool IsOnActiveObject() const;
   /// Takes effect inside the call.
   void SetEnabled(bool value);
   /// Removes the component from its object inside the call.
@@ -78,7 +80,6 @@ class Component : public Object, public std::enable_shared_from_this<Component> 
   virtual void OnFixedStep() { fixedStepHook.overridden = false; }
   virtual void OnFrame() { frameHook.overridden = false; }
 
-  bool IsOnActiveObject() const;
   /// Runs the hooks that bring the component into line with its own and its object's flags.
   void Refresh();
 

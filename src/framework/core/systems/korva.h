@@ -24,6 +24,7 @@ class Korva final : public Utilities::SingletonComponent<Korva> {
   static T* GetSystem() {
     if (!Registered<T>()) [[unlikely]] {
       T* found = Engine::Application::Current().Scenes().Find<T>();
+      if (found && !found->IsOnActiveObject()) found = nullptr;  // Asking from its own end.
       (found ? *found : CreateObjectFor(typeid(T)).Add<T>()).Init();
     }
     return Registered<T>().get();

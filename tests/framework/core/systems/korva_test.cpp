@@ -63,6 +63,15 @@ TEST_F(KorvaTest, ADestroyedSystemSavesItsFieldsAndMakesWayForASuccessor) {
   EXPECT_EQ(Saves().Get("Count", 0), 8);
 }
 
+TEST_F(KorvaTest, TheSaveSystemTooMakesWayForASuccessor) {
+  Launch();
+  Korva::GetSystem<CountingSystem>()->count = 7;
+  PauseAndResume();
+  Saves().Owner().DestroyNow();
+  EXPECT_THAT(TakeProblems(), IsEmpty());
+  EXPECT_EQ(Saves().Get("Count", 0), 7);
+}
+
 TEST_F(KorvaTest, RefusedDuplicatesLeaveTheRealOnesAlone) {
   Launch();
   auto* real = Korva::GetSystem<CountingSystem>();
