@@ -99,6 +99,12 @@ void Canvas::FitScreen(IVec2 screenSize) {
   }
 }
 
+Vec3 Canvas::AtPlaneDistance(Vec3 world) const {
+  const Camera* bound = BoundCamera();
+  if (!bound) return world;
+  return bound->ScreenToWorldPoint({Vec2(bound->WorldToScreenPoint(world)), planeDistance});
+}
+
 const Camera* Canvas::BoundCamera() const {
   return renderMode == RenderMode::ScreenSpaceCamera ? camera.Get() : nullptr;
 }
@@ -112,12 +118,14 @@ void Canvas::Draw(const SceneObject& object, Mat4 placement, float opacity,
     }
     if (const Control* control = IfEnabled(parts->control)) {
       if (!control->interactable) opacity *= control->lockedOpacity;
-      if (control->IsPressed())
+      if (control->IsPressed()) {
         placement *= ScaleAbout(parts->rect.Center(), control->pressedScale);
+      }
     }
     if (opacity <= 0) return;
-    if (const Graphic* graphic = IfEnabled(parts->graphic))
+    if (const Graphic* graphic = IfEnabled(parts->graphic)) {
       graphic->Draw(flats, placement, opacity);
+    }
   }
   for (const auto& child : object.Children()) {
     if (child->IsActiveSelf()) Draw(*child, placement * ToParent(*child), opacity, flats);

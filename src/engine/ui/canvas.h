@@ -39,6 +39,8 @@ class Canvas final : public RectComponent {
   float ScaleFactor() const { return scaleFactor; }
   /// From the space of an object on this screen canvas to pixels.
   Mat4 ToScreen(const SceneObject& object) const;
+  /// The point at a camera-bound canvas's distance that its camera sees in line with `world`.
+  Vec3 AtPlaneDistance(Vec3 world) const;
 
   int ExecutionOrder() const override { return RectTransform::executionOrder; }
 

@@ -56,6 +56,12 @@ void RectTransform::SetAnchoredPosition3D(Vec3 position) {
   GetTransform().SetLocalPosition(position + Vec3(origin, 0));
 }
 
+void RectTransform::PlaceOver(Vec3 world) {
+  const Canvas* root = Canvas::RootOf(Owner());
+  GetTransform().SetPosition(root ? root->AtPlaneDistance(world) : world);
+  SetAnchoredPosition3D({AnchoredPosition(), 0});
+}
+
 Rect RectTransform::ScreenRect() const {
   const Canvas* root = Canvas::RootOf(Owner());
   if (!root || !root->IsOnScreen()) return {};

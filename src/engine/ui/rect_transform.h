@@ -63,6 +63,8 @@ class RectTransform final : public Component {
   Vec3 AnchoredPosition3D() const;
   void SetAnchoredPosition(Vec2 position);
   void SetAnchoredPosition3D(Vec3 position);
+  /// Moves it in its parent's plane until its pivot covers the point, as the canvas is seen.
+  void PlaceOver(Vec3 world);
 
   /// In the object's own space.
   const Rect& GetRect() const { return rect; }

@@ -19,8 +19,9 @@ constexpr double countUpSeconds = 1;
 
 std::string WholeNumber(double amount, bool isGrouped) {
   std::string digits = Extentions::DecimalText(amount, 0);
-  for (auto end = std::ssize(digits) - 3; isGrouped && end > 0; end -= 3)
+  for (auto end = std::ssize(digits) - 3; isGrouped && end > 0; end -= 3) {
     digits.insert(end, 1, ',');
+  }
   return digits;
 }
 

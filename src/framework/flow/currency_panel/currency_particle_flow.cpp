@@ -85,9 +85,7 @@ Engine::SceneObject& CurrencyParticleFlow::MakeIcon(const Flight& flight) const 
                        Engine::Layout::Centered(flight.to->GetRect().Size()), flight.sprite);
   icon.raycastTarget = false;
   icon.preserveAspect = true;
-  icon.GetTransform().SetPosition(flight.from);
-  Engine::RectTransform& rect = icon.GetRectTransform();
-  rect.SetAnchoredPosition3D({rect.AnchoredPosition(), 0});
+  icon.GetRectTransform().PlaceOver(flight.from);
   icon.GetTransform().SetLocalScale(Engine::Vec3(startScale));
   return icon.Owner();
 }

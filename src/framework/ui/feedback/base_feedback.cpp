@@ -23,9 +23,8 @@ void BaseFeedback::OnPreAppear() {
   Tweens().Kill(*content);
   if (App().GetRandom().CoinFlip()) rotationAngle = -rotationAngle;
 
-  GetTransform().SetPosition(appearPosition);
+  GetRectTransform().PlaceOver(appearPosition);
   appearAncPosition = GetRectTransform().AnchoredPosition();
-  GetRectTransform().SetAnchoredPosition3D({appearAncPosition, 0});
 }
 
 Engine::Routine BaseFeedback::AppearProgress() { co_await Play().WaitForCompletion(); }

@@ -36,9 +36,8 @@ class FeedbackTest : public Testing::ScreenTest {
 TEST_F(FeedbackTest, ATextPopsUpOverAWorldPointDriftsOffAndIsReused) {
   auto& text = *feedbacks->Create<TextFeedback>();
   text.SetText("Great!");
-  // As far away as the canvas is, so that dropping it onto the canvas does not move it.
   IFeedbackExtentions::SetAppearPosition(IFeedbackExtentions::SetScale(text, 2),
-                                         mainCamera->ScreenToWorldPoint({100, 700, 100}));
+                                         mainCamera->ScreenToWorldPoint({100, 700, 20}));
   text.Appear();
   const Engine::RectTransform& rect = text.GetRectTransform();
   EXPECT_THAT(rect.ScreenRect().Center(), IsNear(Vec2(100, 700)));
