@@ -44,6 +44,7 @@ class SerializableDictionaryBase {
   void Add(const Pair& pair) { Add(pair.first, pair.second); }
 
   bool ContainsKey(const TKey& key) const { return m_dict.contains(key); }
+  bool Contains(const TKey& key) const { return ContainsKey(key); }
   bool Contains(const Pair& pair) const { return TryGetValue(pair.first) == pair.second; }
   std::optional<TValue> TryGetValue(const TKey& key) const {
     return ContainsKey(key) ? std::optional(m_dict.at(key)) : std::nullopt;
