@@ -20,8 +20,9 @@ void StartGame(Engine::Application& app) {
 
   const std::string mainScene = "Scenes/Main.scene";
   addScene(mainScene, BuildMainScene);
-  for (const auto& gameScene : assets->levelList->gameScenes)
+  for (const auto& gameScene : assets->levelList->gameScenes) {
     addScene(gameScene.scenePath, BuildGameScene);
+  }
   app.Scenes().Load(mainScene);
 }
 

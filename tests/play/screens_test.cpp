@@ -125,8 +125,9 @@ class ScreensTest : public Testing::PlayTest {
       const Rect rect = button->GetRectTransform().ScreenRect();
       const Engine::Component* receiver = Canvases().ReceiverAt(rect.Center());
       const std::string& name = button->Owner().Name();
-      if (receiver && &receiver->Owner() == &button->Owner() && name != "Background")
+      if (receiver && &receiver->Owner() == &button->Owner() && name != "Background") {
         buttons[name] = rect;
+      }
     }
     return buttons;
   }

@@ -41,7 +41,9 @@ class SmallFactoryTest : public Testing::TouchTest {
   bool IsShown(std::string_view name) { return Object(name).IsActiveInHierarchy(); }
   Machines::PressMachine& FirstPress() { return Get<Machines::PressMachine>("Press0"); }
   Machines::PrintMachine& FirstArm() { return Get<Machines::PrintMachine>("Press0Arm0"); }
-  float Price(std::string_view name) { return Get<Upgradables::UpgradeWorldUIButton>(name).Price(); }
+  float Price(std::string_view name) {
+    return Get<Upgradables::UpgradeWorldUIButton>(name).Price();
+  }
 
   double Money() const { return tables.gold->Currency(); }
   void SetMoney(double amount) const { tables.gold->SetCurrency(amount, false); }

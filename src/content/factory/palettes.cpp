@@ -36,7 +36,8 @@ Engine::WorldText& AddAmount(SceneObject& sheet) {
 Engine::TemplateRef SheetTemplate(const FactoryParts& parts) {
   // They reach up to the next sheet, so that no one sees into a stack.
   const Engine::MeshRef edges = Models::SheetEdges(Palette::stackHeight).ToMesh();
-  const auto build = [mesh = parts.meshes.sheet, edges, banknotes = parts.banknotes](MoneyPaper& sheet) {
+  const auto build = [mesh = parts.meshes.sheet, edges,
+                      banknotes = parts.banknotes](MoneyPaper& sheet) {
     SceneObject& object = sheet.Owner();
     object.layer = std::countr_zero(KorvaConstants::MONEYPAPER_LAYERMASK);
     // A little more than its slot, so that no stamp ever falls between two sheets.

@@ -35,14 +35,16 @@ Engine::AssetRef<const BaseLevel> ReadLevel(const Engine::DataReader& reader) {
 
 void LevelList::Read(const Engine::DataReader& reader) {
   auto all = std::make_shared<AllLevels>();
-  for (const Engine::DataReader& level : reader["Levels"].Items())
+  for (const Engine::DataReader& level : reader["Levels"].Items()) {
     all->Levels.push_back(ReadLevel(level));
+  }
   reader["Levels"].Check(all->Levels.size() >= 2,
                          "must hold at least two levels, as numbers start at 1");
   levels = all;
 
-  for (const Engine::DataReader& path : reader["gameScenes"].Items())
+  for (const Engine::DataReader& path : reader["gameScenes"].Items()) {
     gameScenes.push_back({path.As<std::string>()});
+  }
   reader["gameScenes"].Check(!gameScenes.empty(), "must hold at least one scene");
 }
 

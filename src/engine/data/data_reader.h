@@ -37,8 +37,8 @@ class DataReader {
 
   /// T is a bool, an int, an unsigned, a finite float or double, a string, a Vec2 or Vec3 (a list),
   /// a Color ("#rrggbb" or "#rrggbbaa"), a Curve (a list of [time, value] or [time, value, inSlope,
-  /// outSlope]), a vector of any of these, or a class with `void Read(const DataReader&)`. A class's
-  /// OnAfterDeserialize, if it has one, runs after its Read.
+  /// outSlope]), a vector of any of these, or a class with `void Read(const DataReader&)`. A
+  /// class's OnAfterDeserialize, if it has one, runs after its Read.
   template <class T>
   T As() const {
     T result{};

@@ -34,8 +34,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   }
   std::erase_if(routines, [](const RoutineHandle& each) { return !each.IsRunning(); });
   // Listed before its first step, which may already disable the component.
-  RoutineHandle handle =
-      routines.emplace_back(App().Routines().Add(std::move(routine), this));
+  RoutineHandle handle = routines.emplace_back(App().Routines().Add(std::move(routine), this));
   App().Routines().RunFirstStep(handle);
   return handle;
 }

@@ -44,8 +44,9 @@ json Write(const T& plain) {
 }
 
 std::int64_t ReadWhole(const json& value, std::int64_t min, std::int64_t max) {
-  const bool fits = value.is_number_unsigned() ? std::cmp_less_equal(value.get<std::uint64_t>(), max)
-                                               : value.is_number_integer();
+  const bool fits = value.is_number_unsigned()
+                        ? std::cmp_less_equal(value.get<std::uint64_t>(), max)
+                        : value.is_number_integer();
   Expect(fits && value.get<std::int64_t>() >= min && value.get<std::int64_t>() <= max,
          "a whole number in range");
   return value.get<std::int64_t>();
@@ -110,7 +111,8 @@ std::string_view TypeNameOf(const Value& value) { return typeNames[value.index()
 json ToTypedJson(const Snapshot& snapshot) {
   json values = json::object();
   for (const auto& [key, value] : snapshot.values) {
-    values[key][TypeNameOf(value)] = std::visit([](const auto& each) { return Write(each); }, value);
+    values[key][TypeNameOf(value)] =
+        std::visit([](const auto& each) { return Write(each); }, value);
   }
   return {{"revision", snapshot.revision}, {"values", std::move(values)}};
 }

@@ -18,12 +18,8 @@ void MachineSystem::OnEnable() {
 
 void MachineSystem::OnUnlockMachineEvent(const UnlockMachineEvent& event) {
   switch (event.MachineType) {
-    case MachineType::Band:
-      ++openedBandCount;
-      break;
-    case MachineType::Print:
-      ++openedPrintMachineCount;
-      break;
+    case MachineType::Band: ++openedBandCount; break;
+    case MachineType::Print: ++openedPrintMachineCount; break;
     case MachineType::Press:
       EventManager::Send(UnlockPressMachineEvent::Create(++openedPressMachineCount));
       break;

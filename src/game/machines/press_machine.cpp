@@ -51,10 +51,10 @@ void PressMachine::OnEnable() {
   UpdateFrequency();
   UpdatePrintMachineUnlockButtons();
   ListenWhileEnabled<&PressMachine::PlaySinglePressAnimation>(*this, bandSystem->addItemAction);
-  EventManager::RegisterWhileEnabled<
-      &PressMachine::OnBandEnabledEvent, &PressMachine::OnPrintMachineUnlockedEvent,
-      &PressMachine::OnRewardedSpeedOfferEnableEvent,
-      &PressMachine::OnBetterMachineOilUpgradeEvent>(*this);
+  EventManager::RegisterWhileEnabled<&PressMachine::OnBandEnabledEvent,
+                                     &PressMachine::OnPrintMachineUnlockedEvent,
+                                     &PressMachine::OnRewardedSpeedOfferEnableEvent,
+                                     &PressMachine::OnBetterMachineOilUpgradeEvent>(*this);
 }
 
 void PressMachine::OnBetterMachineOilUpgradeEvent(
@@ -87,7 +87,8 @@ void PressMachine::UpdateFrequency() {
   if (!pressMachineData) return;
   const double interval = pressMachineData->PressFrequency.at(currentUpgradeLevel);
   const double oil = std::trunc(menuUpgradeSystem->BetterMachineOil_Value());
-  frequency = static_cast<int>(std::clamp<double>(interval - oil, 1, std::numeric_limits<int>::max()));
+  frequency =
+      static_cast<int>(std::clamp<double>(interval - oil, 1, std::numeric_limits<int>::max()));
 }
 
 void PressMachine::UpdatePriceButton() {

@@ -46,8 +46,9 @@ void PaperSpawner::SpawnMoneyPaper() {
 
 // The pools are emptied some frames before a level's scene goes, and the tick runs on meanwhile.
 void PaperSpawner::ForgetDespawnedPapers() {
-  std::erase_if(moneyPapers,
-                [this](const auto& paper) { return !paper || paper->Owner().Parent() != &Owner(); });
+  std::erase_if(moneyPapers, [this](const auto& paper) {
+    return !paper || paper->Owner().Parent() != &Owner();
+  });
 }
 
 void PaperSpawner::MoveAllMoneyPapers() {

@@ -14,9 +14,9 @@ using Utility::Extentions::FloatExtentions::AbbrivateNum;
 void CurrencyPerSecondPanel::OnEnable() {
   using Self = CurrencyPerSecondPanel;
   // The screen may be older than the level's machines, and outlive them.
-  EventManager::RegisterWhileEnabled<&Self::OnMachinesChanged<UpgradeMachineEvent>,
-                                     &Self::OnMachinesChanged<UnlockMachineEvent>,
-                                     &Self::OnMachinesChanged<Korvalo::Systems::Levels::Events::LevelLoadedEvent>>(*this);
+  EventManager::RegisterWhileEnabled<
+      &Self::OnMachinesChanged<UpgradeMachineEvent>, &Self::OnMachinesChanged<UnlockMachineEvent>,
+      &Self::OnMachinesChanged<Korvalo::Systems::Levels::Events::LevelLoadedEvent>>(*this);
   EventManager::RegisterWhileEnabled<&Self::OnIncomeOfferEnable, &Self::OnIncomeOfferDisable,
                                      &Self::OnSpeedOfferEnable, &Self::OnSpeedOfferDisable>(*this);
 }

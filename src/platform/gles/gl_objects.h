@@ -39,7 +39,9 @@ using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 using Bytes4 = glm::vec<4, std::uint8_t>;
 using Shorts4 = glm::vec<4, std::uint16_t>;
 
-inline Bytes4 ToBytes(Engine::Vec4 shares) { return glm::clamp(shares, 0.0F, 1.0F) * 255.0F + 0.5F; }
+inline Bytes4 ToBytes(Engine::Vec4 shares) {
+  return glm::clamp(shares, 0.0F, 1.0F) * 255.0F + 0.5F;
+}
 
 /// Leaves the buffer bound.
 template <class T>

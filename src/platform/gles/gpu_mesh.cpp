@@ -24,7 +24,8 @@ void PointAtInstances(std::size_t first) {
     SetAttribute<MeshInstance>(location, components, type, first * sizeof(MeshInstance) + offset);
   };
   for (GLuint row = 0; row < 3; ++row) {
-    set(ToWorld + row, 4, GL_FLOAT, offsetof(MeshInstance, toWorldRows) + row * sizeof(Engine::Vec4));
+    set(ToWorld + row, 4, GL_FLOAT,
+        offsetof(MeshInstance, toWorldRows) + row * sizeof(Engine::Vec4));
   }
   set(MaterialColor, 4, GL_UNSIGNED_BYTE, offsetof(MeshInstance, color));
   set(GlossAndGlow, 4, GL_UNSIGNED_BYTE, offsetof(MeshInstance, glossAndGlow));

@@ -32,7 +32,8 @@ struct Metrics {
 
 float Ems(int pixels) { return static_cast<float>(pixels) / pixelsPerEm; }
 
-/// SDL_ttf draws a glyph as a line of text, as high as the font and at least as wide as the advance.
+/// SDL_ttf draws a glyph as a line of text, as high as the font and at least as wide as the
+/// advance.
 Engine::AssetRef<Engine::Picture> Ink(TTF_Font* face, char32_t character, const Metrics& metrics) {
   const Surface line(TTF_RenderGlyph32_Blended(face, character, {0xff, 0xff, 0xff, 0xff}));
   auto ink = std::make_shared<Engine::Picture>(metrics.max - metrics.min);

@@ -67,8 +67,9 @@ class AssetStreamingTest : public Testing::CoreSystemsTest {
   OnListLoaded<TextAsset> NoteList() {
     return [this](const LoadedList<TextAsset>& list) {
       if (!list) texts += "none";
-      for (const auto& asset : list.value_or(std::vector<Loaded<TextAsset>>()))
+      for (const auto& asset : list.value_or(std::vector<Loaded<TextAsset>>())) {
         texts += asset->text;
+      }
     };
   }
   void LoadThreeScenes() {

@@ -31,7 +31,8 @@ TEST_F(BandsTest, ARollSpinsBackwardsAndWearsTheLookOfANewSheet) {
   Launch();
   const Engine::Quat start = Object("Band0Roll").GetTransform().LocalRotation();
   RunSeconds(0.25);
-  const Engine::Quat turn = glm::conjugate(start) * Object("Band0Roll").GetTransform().LocalRotation();
+  const Engine::Quat turn =
+      glm::conjugate(start) * Object("Band0Roll").GetTransform().LocalRotation();
   EXPECT_THAT(Engine::EulerAngles(turn), Testing::IsNear(Engine::Vec3(-50, 0, 0)));
 
   System<BandSystem>().MoneySpawnValue = 4;

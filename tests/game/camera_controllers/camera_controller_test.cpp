@@ -52,7 +52,7 @@ TEST_F(CameraControllerTest, BacksAwayAsBandsOpen) {
 TEST_F(CameraControllerTest, PansAndGlidesWithinItsLimits) {
   const struct {
     float pixels, flick, z;
-  } cases[]{{40, 0, -22}, {-400, 0, -15}, {40, 10, -22},  {0, 60, -35},
+  } cases[]{{40, 0, -22},  {-400, 0, -15},  {40, 10, -22},  {0, 60, -35},
             {0, 200, -40}, {200, 200, -45}, {100, -20, -20}};
   for (const auto& each : cases) {
     EXPECT_NEAR(ZAfterPan(each.pixels, each.flick), each.z, 1e-4)

@@ -11,7 +11,8 @@ using AnimatedButtonTest = Testing::TouchTest;
 TEST_F(AnimatedButtonTest, ShrinksUnderTheFingerWithoutTakingTheClick) {
   Engine::SceneObject& screen = NewObject();
   Engine::MakeScreenCanvas(screen);
-  Engine::Button& button = Engine::AddButton(screen, "Button", Engine::Layout::Stretched(), nullptr);
+  Engine::Button& button =
+      Engine::AddButton(screen, "Button", Engine::Layout::Stretched(), nullptr);
   button.GetTransform().SetLocalScale(Engine::Vec3(2));
   button.Owner().Add<AnimatedButton>();
   int clicks = 0;

@@ -14,11 +14,12 @@ TEST_F(MenuUpgradeSystemTest, ReportsAnAffordableStepUntilNoneIsLeft) {
   EXPECT_FALSE(Menu().Check());
 
   SetMoney(700);
-  for (const auto increase : {&MenuUpgradeSystem::IncreaseMenuUpgradeButtonIndex_OfflineEarning,
-                              &MenuUpgradeSystem::IncreaseMenuUpgradeButtonIndex_QualityPaper,
-                              &MenuUpgradeSystem::IncreaseMenuUpgradeButtonIndex_ArmTweak,
-                              &MenuUpgradeSystem::IncreaseMenuUpgradeButtonIndex_BetterMachineOil,
-                              &MenuUpgradeSystem::IncreaseMenuUpgradeButtonIndex_SustainableMachines}) {
+  for (const auto increase :
+       {&MenuUpgradeSystem::IncreaseMenuUpgradeButtonIndex_OfflineEarning,
+        &MenuUpgradeSystem::IncreaseMenuUpgradeButtonIndex_QualityPaper,
+        &MenuUpgradeSystem::IncreaseMenuUpgradeButtonIndex_ArmTweak,
+        &MenuUpgradeSystem::IncreaseMenuUpgradeButtonIndex_BetterMachineOil,
+        &MenuUpgradeSystem::IncreaseMenuUpgradeButtonIndex_SustainableMachines}) {
     (Menu().*increase)();
     EXPECT_TRUE(Menu().Check());
     (Menu().*increase)();

@@ -4,8 +4,8 @@ namespace Korvalo::Papermint {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::FieldsAre;
 using Testing::EventSpy;
+using ::testing::FieldsAre;
 
 class BuyingTest : public SmallFactoryTest {
  protected:

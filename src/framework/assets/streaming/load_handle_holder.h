@@ -47,14 +47,18 @@ class LoadHandleHolder final : public IReleaseableLoadHandleHolder {
 
   /// Throws std::invalid_argument for a key that is present.
   void AddNewOperationHandle(Key key, Engine::LoadHandle handle) {
-    if (Find(key.get()) != _allLoadHandleDictionary.end()) throw std::invalid_argument("The key is filed already.");
+    if (Find(key.get()) != _allLoadHandleDictionary.end()) {
+      throw std::invalid_argument("The key is filed already.");
+    }
     _allLoadHandleDictionary.push_back({std::move(key), {std::move(handle)}});
   }
 
   /// A further load of a key joins its entry and is released with it.
   void File(Key key, const Engine::LoadHandle& handle) {
     const auto entry = Find(key.get());
-    if (entry == _allLoadHandleDictionary.end()) return AddNewOperationHandle(std::move(key), handle);
+    if (entry == _allLoadHandleDictionary.end()) {
+      return AddNewOperationHandle(std::move(key), handle);
+    }
     std::erase_if(entry->handles,
                   [&](const auto& each) { return each == handle || !each.IsValid(); });
     entry->handles.push_back(handle);
@@ -62,7 +66,8 @@ class LoadHandleHolder final : public IReleaseableLoadHandleHolder {
 
   bool Holds(const T& key, const Engine::LoadHandle& handle) {
     const auto entry = Find(&key);
-    return entry != _allLoadHandleDictionary.end() && std::ranges::count(entry->handles, handle) > 0;
+    return entry != _allLoadHandleDictionary.end() &&
+           std::ranges::count(entry->handles, handle) > 0;
   }
 
   std::size_t Count() const { return _allLoadHandleDictionary.size(); }

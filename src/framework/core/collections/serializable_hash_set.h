@@ -67,7 +67,9 @@ class SerializableHashSet {
   }
 
   std::vector<T> ToStored() const { return {begin(), end()}; }
-  void FromStored(const std::vector<T>& stored) { m_hashSet = HashSet(stored.begin(), stored.end()); }
+  void FromStored(const std::vector<T>& stored) {
+    m_hashSet = HashSet(stored.begin(), stored.end());
+  }
 
   std::optional<std::vector<T>> m_keys;
 

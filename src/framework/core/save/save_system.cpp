@@ -135,8 +135,9 @@ void SaveSystem::OnApplicationPause(bool paused) {
 }
 
 const Engine::Value* SaveSystem::Find(std::string_view key) const {
-  if (key.empty())
+  if (key.empty()) {
     Log::Warning("Key is null or empty. Returning default value for requested type.");
+  }
   const auto found = key.empty() ? saveData.end() : saveData.find(key);
   return found == saveData.end() ? nullptr : &found->second;
 }
@@ -180,8 +181,9 @@ void SaveSystem::LoadFields(ISavable& target) {
   // Even on a first run, a system that a scene's reload has made anew carries on from the old one.
   if (isFirstRun && !HasPredecessor(target)) return;
   if (saveData.empty()) {
-    if (&target != this)
+    if (&target != this) {
       Log::Warning("Loading error: Save data is null, trying to read from disk.");
+    }
     Read();
   }
   if (saveData.empty()) {

@@ -20,7 +20,8 @@ void KorvaGizmos::DrawWireArc(Engine::Vec3 position, Engine::Vec3 dir, float ang
   float angle = glm::radians(GetAnglesFromDir(position, dir) - anglesRange / 2);
   Engine::Vec3 previous = position;
   for (int i = 0; static_cast<float>(i) <= maxSteps; ++i) {
-    const Engine::Vec3 point = position + Engine::Vec3(std::cos(angle), 0, std::sin(angle)) * radius;
+    const Engine::Vec3 point =
+        position + Engine::Vec3(std::cos(angle), 0, std::sin(angle)) * radius;
     penColor = Engine::Rgb(0xff0000);
     lines.push_back({previous, point, penColor});
     previous = point;

@@ -60,7 +60,8 @@ TransformDataWithDirections GetTransformDataWithDirections(const Engine::Transfo
   return WithAxesOf(transform, GetTransformData(transform));
 }
 
-TransformDataWithDirections GetLocalTransformDataWithDirections(const Engine::Transform& transform) {
+TransformDataWithDirections GetLocalTransformDataWithDirections(
+    const Engine::Transform& transform) {
   return WithAxesOf(transform, GetLocalTransformData(transform));
 }
 

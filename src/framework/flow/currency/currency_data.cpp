@@ -51,7 +51,9 @@ void CurrencyData::Read(const Engine::DataReader& reader) {
   reader.ReadOptional("maxAmount", maxAmount);
   Engine::AssetLibrary& assets = reader.Assets();
   if (reader.Has("icon")) icon = assets.LoadSprite(reader["icon"]);
-  if (reader.Has("commonData")) commonData = assets.Load<Papermint::CommonData>(reader["commonData"]);
+  if (reader.Has("commonData")) {
+    commonData = assets.Load<Papermint::CommonData>(reader["commonData"]);
+  }
 }
 
 const std::string& CurrencyData::SaveKey() const {

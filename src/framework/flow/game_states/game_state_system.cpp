@@ -30,7 +30,9 @@ void GameStateSystem::DeclareSavedFields(SavedFields& fields) {
 }
 
 BaseGameState& GameStateSystem::CurrentGameState() {
-  if (!_currentGameState) SetCurrentGameState(TryGetGameState(Engine::FullName<GameInitialState>()));
+  if (!_currentGameState) {
+    SetCurrentGameState(TryGetGameState(Engine::FullName<GameInitialState>()));
+  }
   return *_currentGameState;
 }
 

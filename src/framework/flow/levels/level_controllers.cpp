@@ -45,8 +45,9 @@ Engine::Routine BaseLevelController<T>::LoadLevelRoutine(
     LoadingType loadingType, Engine::Handle<ILevelController> previousLevelController) {
   Engine::Routine covering = AppearLoadingWindow(FetchLoadingWindow(), loadingType);
   co_await covering;
-  if (previousLevelController)
+  if (previousLevelController) {
     co_await previousLevelController->UnLoadLevelAssetsAndConfiguration();
+  }
   co_await Korva::GetSystem<Systems::App::AppSystem>()->CleanMemory();
   Korva::GetSystem<LevelSystem>()->LevelUnLoaded();
   Korva::GetSystem<Scenes::SceneSystem>()->LoadScene(

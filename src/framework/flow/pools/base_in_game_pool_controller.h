@@ -34,7 +34,9 @@ class BaseInGamePoolController : public Engine::Component, public IDespawnablePo
     App().GetPools().Despawn(item.Owner());
   }
 
-  void DespawnAll() override { Utility::Extentions::ListExtentions::DespawnCachedList(spawnedObjects); }
+  void DespawnAll() override {
+    Utility::Extentions::ListExtentions::DespawnCachedList(spawnedObjects);
+  }
 
   /// Oldest first.
   std::span<const Engine::Handle<T>> SpawnedObjects() const { return spawnedObjects; }

@@ -1,6 +1,7 @@
 #include "framework/ui/pop_ups/base_pop_up.h"
 
 #include "engine/tweens/tweener.h"
+
 namespace Korvalo::Systems::PopUps {
 namespace {
 

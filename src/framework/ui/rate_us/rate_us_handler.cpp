@@ -21,7 +21,9 @@ Engine::Routine RunReviewFlow(std::shared_ptr<Engine::StoreReview> store) {
 
 }  // namespace
 
-bool RateUsHandler::ShowRateUsUnlockMachine() const { return _saveSystem->Get(showRateUsUnlockMachineKey, false); }
+bool RateUsHandler::ShowRateUsUnlockMachine() const {
+  return _saveSystem->Get(showRateUsUnlockMachineKey, false);
+}
 
 bool RateUsHandler::ShowRateUsDay() const { return _saveSystem->Get(showRateUsDayKey, false); }
 
@@ -32,7 +34,8 @@ void RateUsHandler::OnEnable() {
 }
 
 void RateUsHandler::OnUnlockPressMachineEvent(const Papermint::UnlockPressMachineEvent& event) {
-  if (event.OpenMachineCount == _remoteConfigurationSystem->rateUsTargetOpenedPressMachineCount && !ShowRateUsUnlockMachine()) {
+  if (event.OpenMachineCount == _remoteConfigurationSystem->rateUsTargetOpenedPressMachineCount &&
+      !ShowRateUsUnlockMachine()) {
     FireTrigger(showRateUsUnlockMachineKey);
   }
 }

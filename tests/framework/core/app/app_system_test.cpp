@@ -19,7 +19,9 @@ TEST_F(AppSystemTest, OnlyANarrowScreenOnOneProcessorGetsThirtyFramesASecond) {
 TEST_F(AppSystemTest, AppliesTheQualityAndTheLogFilterOfItsAsset) {
   content->files["app.json"] = R"({"qualityLevel": "Medium", "engineLogType": "Warning"})";
   const auto settings = App().Assets().Load<AppSettings>("app.json");
-  LoadScene([&](Engine::SceneObject& root) { root.AddChild("").Add<AppSystem>().appSettings = settings; });
+  LoadScene([&](Engine::SceneObject& root) {
+    root.AddChild("").Add<AppSystem>().appSettings = settings;
+  });
   EXPECT_EQ(App().Settings().qualityLevel, 1);
 
   const auto logEverything = [] {

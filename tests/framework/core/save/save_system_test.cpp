@@ -137,7 +137,9 @@ TEST_F(SaveSystemTest, TheCopyStandsInForADamagedOrMissingFile) {
       [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
       [](std::string& bytes) { bytes[bytes.find("\"int\": 4") + 7] ^= 1; },
       [](std::string& bytes) { bytes.clear(); },
-      [](std::string& bytes) { bytes = Engine::Serialize({{}, 999}, DataFormat::JSON); },
+      [](std::string& bytes) {
+        bytes = Engine::Serialize({{}, 999}, DataFormat::JSON);
+      },
       [this](std::string&) { data->Remove("Save.dat"); },
   };
   for (const auto& damage : damages) {
@@ -203,11 +205,12 @@ TEST_F(SaveSystemTest, EmptyKeysAndAbsentArgumentsOnlyWarn) {
   Saves().Set("Picture", std::shared_ptr<Blob>());
   Saves().Load(std::shared_ptr<SaveSystem>());
   Saves().Save(std::shared_ptr<SaveSystem>());
-  EXPECT_THAT(TakeProblems(),
-              ElementsAre("Key is null or empty",
-                          "Key is null or empty. Returning default value for requested type.",
-                          "Value is null", "Loading error: Korvalo.Systems.Save.SaveSystem is null.",
-                          "Saving error: KORVALO.SYSTEMS.SAVE.SAVESYSTEM is null."));
+  EXPECT_THAT(
+      TakeProblems(),
+      ElementsAre("Key is null or empty",
+                  "Key is null or empty. Returning default value for requested type.",
+                  "Value is null", "Loading error: Korvalo.Systems.Save.SaveSystem is null.",
+                  "Saving error: KORVALO.SYSTEMS.SAVE.SAVESYSTEM is null."));
   EXPECT_TRUE(Saves().Data().empty());
 }
 

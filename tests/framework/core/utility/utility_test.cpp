@@ -19,17 +19,17 @@ using UtilityTest = Testing::EngineTest;
 TEST_F(UtilityTest, TheEasingCurvesHaveTheirStandardValues) {
   using namespace Utilities::EaseFunctionHelper;
   const std::vector<std::pair<float, float>> cases{
-      {EaseInQuad(0.3F), 0.09F},         {EaseOutCubic(0.3F), 0.657F},
-      {EaseInOutQuart(0.3F), 0.0648F},   {EaseInOutQuint(0.7F), 0.96112F},
-      {EaseOutSine(0.3F), 0.45399F},     {EaseInExpo(0), 0.00098F},
-      {EaseInOutExpo(0.7F), 0.96875F},   {EaseOutCirc(0.3F), 0.71414F},
-      {EaseOutBounce(0.3F), 0.68063F},   {EaseOutBounce(0.8F), 0.94F},
-      {EaseInOutBounce(0.7F), 0.955F},   {EaseOutBounce(2, 4, 1), 4},
-      {EaseInBack(0.3F), -0.0802F},      {EaseInOutBack(0.3F), -0.07883F},
-      {EaseOutElastic(0.1F), 1.25F},     {EaseInOutElastic(0.4F), -0.0625F},
-      {EaseInOutElastic(2, 4, 1), 4},    {Linear(2), 1},
-      {Spring(0.5F), 1.05102F},          {Slerp(350, 10, 0.25F), 355},
-      {Slerp(10, 350, 0.25F), 5},        {Punch(2, 0.075F), 1.18921F},
+      {EaseInQuad(0.3F), 0.09F},       {EaseOutCubic(0.3F), 0.657F},
+      {EaseInOutQuart(0.3F), 0.0648F}, {EaseInOutQuint(0.7F), 0.96112F},
+      {EaseOutSine(0.3F), 0.45399F},   {EaseInExpo(0), 0.00098F},
+      {EaseInOutExpo(0.7F), 0.96875F}, {EaseOutCirc(0.3F), 0.71414F},
+      {EaseOutBounce(0.3F), 0.68063F}, {EaseOutBounce(0.8F), 0.94F},
+      {EaseInOutBounce(0.7F), 0.955F}, {EaseOutBounce(2, 4, 1), 4},
+      {EaseInBack(0.3F), -0.0802F},    {EaseInOutBack(0.3F), -0.07883F},
+      {EaseOutElastic(0.1F), 1.25F},   {EaseInOutElastic(0.4F), -0.0625F},
+      {EaseInOutElastic(2, 4, 1), 4},  {Linear(2), 1},
+      {Spring(0.5F), 1.05102F},        {Slerp(350, 10, 0.25F), 355},
+      {Slerp(10, 350, 0.25F), 5},      {Punch(2, 0.075F), 1.18921F},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_NEAR(cases[i].first, cases[i].second, 1e-4) << "case " << i;

@@ -21,8 +21,9 @@ TEST_F(GameOpenLoadingTest, CreepsToEachCapInRealTimeThenFillsAndGoes) {
   };
 
   App().GetTime().SetScale(0);
-  for (const char* shown : {"5%", "10%", "15%", "20%", "20%", "20%"})
+  for (const char* shown : {"5%", "10%", "15%", "20%", "20%", "20%"}) {
     EXPECT_EQ(shownAfter(0.2), shown);
+  }
   EventManager::Send(SetGameOpenLoadingPercentageEvent::Create(80));
   EXPECT_EQ(shownAfter(2.2), "75%");
   EXPECT_EQ(shownAfter(1), "80%");
