@@ -51,6 +51,12 @@ LoadHandle StreamingService::LoadAsset(const std::string& key, StreamedType type
 
 LoadHandle StreamingService::LoadAssets(std::vector<std::string> keys, MergeMode mode,
                                         StreamedType type) {
+  for (const std::string& key : keys) {
+    // A union that is short of one key's assets must not pass for the whole.
+    if (mode == MergeMode::Union && catalogue.Find({&key, 1}, mode, type).empty()) {
+      return Completed({}, fmt::format("no asset of that type matches '{}'", key));
+    }
+  }
   ResourceLocations found = catalogue.Find(keys, mode, type);
   if (found.empty()) return Completed({}, "no asset of that type matches the keys");
   return LoadAssets(std::move(found), type);

@@ -171,11 +171,13 @@ TEST_F(AssetStreamingTest, AFailedLoadNamesItsKeyAndDeliversNone) {
     EXPECT_THAT(TakeProblems(), ElementsAre(EndsWith(key)));
   }
   content->Remove("b.txt");
-  system->LoadAssetAsync<Keys, TextAsset>(std::make_shared<Keys>(Keys{"red"}), NoteList(),
-                                          MergeMode::Union);
-  RunFrames(6);
-  EXPECT_EQ(texts, "none");
-  EXPECT_THAT(TakeProblems(), ElementsAre(EndsWith("red")));
+  for (const Keys& keys : {Keys{"red"}, Keys{"a", "typo"}}) {
+    system->LoadAssetAsync<Keys, TextAsset>(std::make_shared<Keys>(keys), NoteList(),
+                                            MergeMode::Union);
+    RunFrames(6);
+    EXPECT_EQ(std::exchange(texts, {}), "none");
+    EXPECT_THAT(TakeProblems(), ElementsAre(EndsWith(keys.back())));
+  }
   EXPECT_EQ(Service().AssetCount(), 0);
   system->ReleaseAllLoadedAssets();
   EXPECT_TRUE(ServiceHoldsNothing());
