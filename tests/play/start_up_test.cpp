@@ -175,6 +175,7 @@ TEST_F(StartUpTest, BadContentIsOneErrorThatNamesTheFileAndNothingIsSaved) {
            {"levels.json", R"({"gameScenes": ["Game"], "Levels": [{"id": "a"}]})"},
            {"levels.json", R"({"gameScenes": [], "Levels": [{"id": "a"}, {"id": "b"}]})"},
            {"currency.json", R"({"key": "SILVER"})"},
+           {"currency.json", R"({"key": "GOLD", "specialFormat": "${0"})"},
            {"game_states.json", "{}"},
            {"sound/music.json", "{"},
            {"art/emoji/sad.svg", ""},

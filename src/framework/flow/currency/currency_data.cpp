@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+
+#include <fmt/format.h>
 
 #include "engine/data/asset_library.h"
 
 namespace Korvalo::Systems::Currency {
 namespace {
+
+std::string ReadFormat(const Engine::DataReader& field) {
+  auto format = field.As<std::string>();
+  try {
+    std::ignore = fmt::format(fmt::runtime(format), "0");
+  } catch (const fmt::format_error&) {
+    field.Fail("must be a text with {0} in place of the amount");
+  }
+  return format;
+}
 
 constexpr double largestAmount = std::numeric_limits<double>::max();
 
@@ -45,7 +58,7 @@ void CurrencyData::Read(const Engine::DataReader& reader) {
   reader.Read("key", key);
   reader.ReadOptional("willAbbrivate", willAbbrivate);
   reader.ReadOptional("willFormat", willFormat);
-  reader.ReadOptional("specialFormat", specialFormat);
+  if (reader.Has("specialFormat")) specialFormat = ReadFormat(reader["specialFormat"]);
   reader.ReadOptional("willTrackFlow", willTrackFlow);
   reader.ReadOptional("currenyPerPoint", currenyPerPoint);
   reader.ReadOptional("maxAmount", maxAmount);
