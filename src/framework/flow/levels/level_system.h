@@ -42,7 +42,7 @@ class ILevelSystem {
 
 /// Keeps the level numbers, and hands the current level to the controller whose class it names.
 /// The controllers sit on or below this system's object.
-class LevelSystem final : public BaseSystem<LevelSystem>, public ILevelSystem {
+class LevelSystem : public BaseSystem<LevelSystem>, public ILevelSystem {
  public:
   static constexpr int LOOP_LEVEL_INDEX = 1;
 
@@ -69,12 +69,15 @@ class LevelSystem final : public BaseSystem<LevelSystem>, public ILevelSystem {
 
   Engine::AssetRef<const Data::AllLevels> allLeves;
 
+ protected:
+  /// Picks the level that ConfigureAndLoadLevel loads.
+  virtual void SetLevel();
+
  private:
   using Controllers = std::vector<Engine::Handle<ILevelController>>;
 
   void DeclareSavedFields(SavedFields& fields) override;
 
-  void SetLevel();
   void SetLevelContoller();
   void LoadLevel();
   void OnGameWon(const GameStates::Events::GameWonEvent& gameWonEvent);

@@ -16,17 +16,18 @@ namespace Korvalo::Systems::InGamePoolSystem {
 template <class T>
 class BaseInGamePoolController : public Engine::Component, public IDespawnablePoolController {
  public:
-  T& Spawn(const Engine::TemplateRef& source, Engine::SceneObject& parent,
-           bool worldPositionStays) {
+  virtual T& Spawn(const Engine::TemplateRef& source, Engine::SceneObject& parent,
+                   bool worldPositionStays) {
     return Remember(App().GetPools().Spawn(source, parent, worldPositionStays));
   }
 
-  T& Spawn(const Engine::TemplateRef& source, Engine::Vec3 position, Engine::Quat rotation) {
+  virtual T& Spawn(const Engine::TemplateRef& source, Engine::Vec3 position,
+                   Engine::Quat rotation) {
     return Remember(App().GetPools().Spawn(source, position, rotation));
   }
 
   /// Ignores an item that this controller did not spawn, or has taken back already.
-  void Despawn(T& item) {
+  virtual void Despawn(T& item) {
     const auto found = std::find(spawnedObjects.begin(), spawnedObjects.end(), &item);
     if (found == spawnedObjects.end()) return;
     // Forgotten first, because its despawn notice may call back here.
