@@ -50,6 +50,8 @@ class PrintMachine final : public Engine::Component {
   /// Shapes the text's pop; one that ends at 0 brings the text back to normal.
   Engine::Curve upgradeAnimationEase;
   int armIndex = 0;
+  /// Handed over by its press, through SetUpgradeData.
+  PrintMachineData printMachineData;
 
  private:
   static constexpr std::string_view levelSaveKey = "Level";
@@ -66,7 +68,6 @@ class PrintMachine final : public Engine::Component {
   void PlayUpgradeAnimation();
   void SetWorking(bool works);
 
-  PrintMachineData printMachineData;
   mutable Engine::Handle<PressMachine> pressMachine;
   SystemRef<MachineSystem> machineSystem;
   SystemRef<MenuUpgrades::MenuUpgradeSystem> menuUpgradeSystem;
