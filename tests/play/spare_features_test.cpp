@@ -54,8 +54,16 @@ TEST_F(SpareFeaturesTest, TheShippedCatalogueStreamsFromTheDisk) {
                                                           count);
   streaming->LoadAssetAsync<Reference, Cursor>(
       std::make_shared<ReferenceTypes::ComponentReference<Cursor>>("cursor"), count);
+  streaming->LoadResourceLocationsAsync(
+      std::make_shared<Keys>(Keys{"coin", "privacy"}),
+      [&](Engine::ResourceLocations found) {
+        EXPECT_EQ(found.size(), 1);
+        streaming->LoadAssetsFromLocationsAsync<Engine::ResourceLocations, Engine::Sprite>(
+            std::make_shared<Engine::ResourceLocations>(std::move(found)), count);
+      },
+      Engine::MergeMode::Union, Engine::StreamedType::Sprite);
   game.Run(0.2);
-  EXPECT_EQ(loaded, 3);
+  EXPECT_EQ(loaded, 4);
   EXPECT_EQ(game.App().Streaming().AssetCount(), 4);
 
   streaming->ReleaseAllLoadedAssets();
