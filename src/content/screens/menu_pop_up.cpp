@@ -109,7 +109,7 @@ void BuildMenu(MenuUpgradePopUp& popUp, const WidgetKit& kit, const FactoryAsset
   auto& list = AddGroup(card, "Rows", Layout::Stretched({0, 0, 0, 47}));
   AddUpgrade<MenuUpgrade_OfflineEarningButton>(
       list, kit,
-      {"BuyOfflineEarning", "Offline Earning", "Income paid for 4 hours away", "", " seconds",
+      {"BuyOfflineEarning", "Offline Earning", "Paid for 4 hours away", "", " s of income",
        kit.art.offline, factory.offlineEarning});
   AddUpgrade<MenuUpgrade_QualityPaperButton>(
       list, kit,
