@@ -1,3 +1,7 @@
+#include <array>
+
+#include <fmt/format.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/data/data_reader.h"
 #include "engine/tweens/tweener.h"
@@ -24,6 +28,20 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr double hour = 3600;
+
+/// The shipped content, but for one file.
+struct DamagedContent : Engine::MemoryStorage {
+  bool Exists(std::string_view path) const override {
+    return path == file ? !text.empty() : shipped->Exists(path);
+  }
+  std::size_t Size(std::string_view path) const override { return Read(path).size(); }
+  std::string Read(std::string_view path) const override {
+    if (!Exists(path)) throw Engine::StorageError("no such file");
+    return path == file ? text : shipped->Read(path);
+  }
+  std::shared_ptr<const Engine::Storage> shipped = Launcher::OpenContent();
+  std::string file, text;
+};
 
 class StartUpTest : public Testing::PlayTest {
  protected:
@@ -155,20 +173,7 @@ TEST_F(StartUpTest, AReloadKeepsAllThatWasBoughtAndLeaksNothing) {
 }
 
 TEST_F(StartUpTest, BadContentIsOneErrorThatNamesTheFileAndNothingIsSaved) {
-  /// The shipped content, but for one file.
-  struct Damaged : Engine::MemoryStorage {
-    bool Exists(std::string_view path) const override {
-      return path == file ? !text.empty() : shipped->Exists(path);
-    }
-    std::size_t Size(std::string_view path) const override { return Read(path).size(); }
-    std::string Read(std::string_view path) const override {
-      if (!Exists(path)) throw Engine::StorageError("no such file");
-      return path == file ? text : shipped->Read(path);
-    }
-    std::shared_ptr<const Engine::Storage> shipped = Launcher::OpenContent();
-    std::string file, text;
-  };
-  const auto content = std::make_shared<Damaged>();
+  const auto content = std::make_shared<DamagedContent>();
   game.services.content = content;
 
   for (const auto& [file, text] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -186,6 +191,45 @@ TEST_F(StartUpTest, BadContentIsOneErrorThatNamesTheFileAndNothingIsSaved) {
                 ::testing::ThrowsMessage<Engine::DataError>(HasSubstr(file)));
   }
   EXPECT_FALSE(data->Exists("Save.dat") || data->Exists("prefs.json"));
+}
+
+TEST_F(StartUpTest, ABadBalanceTableNamesItsFieldAndLeavesAnEarlierSaveAsItWas) {
+  Start();
+  Buy("Press0Unlock");
+  game.Quit();
+  const std::string save = data->Read("Save.dat");
+  const std::string preferences = data->Read("prefs.json");
+
+  const auto content = std::make_shared<DamagedContent>();
+  game.services.content = content;
+  const std::string press = R"({"PressFrequency": [2, 1], "LevelUpgradeAmounts": [5, 9],
+      "PrintMachineDatas": [{"PrintValues": [1], "UpgradeCosts": [1]}]})";
+  const std::string menu = R"({"EarnUpgradeValues": [1, 2], "BuyButtonUpgradePriceValues": )";
+  for (const auto& [file, text, field] : std::initializer_list<std::array<std::string, 3>>{
+           {"banknotes", R"({"upgradeDatas": []})", "upgradeDatas"},
+           {"bands", R"({"upgradeAmounts": [5]})", "upgradeAmounts"},
+           {"bands", R"({"upgradeAmounts": [5, 6, -7, 8]})", "upgradeAmounts[2]"},
+           {"press_3", press, "PrintMachineDatas"},
+           {"press_0", R"({"PressFrequency": [0], "LevelUpgradeAmounts": [5]})",
+            "PressFrequency[0]"},
+           {"press_7", R"({"PressFrequency": [2, 1], "LevelUpgradeAmounts": [5]})",
+            "LevelUpgradeAmounts"},
+           {"quality_paper", menu + "[0, 1e39]}", "BuyButtonUpgradePriceValues[1]"},
+           {"arm_tweak", menu + "[0]}", "BuyButtonUpgradePriceValues"},
+           {"common", R"({"MONEY_FLOW_DURATION": -0.4})", "MONEY_FLOW_DURATION"}}) {
+    content->file = fmt::format("balance/{}.json", file);
+    content->text = text;
+    EXPECT_THAT([this] { game.Launch(); },
+                ::testing::ThrowsMessage<Engine::DataError>(
+                    ::testing::StartsWith(fmt::format("{}: {}: ", content->file, field))));
+  }
+  EXPECT_EQ(data->Read("Save.dat"), save);
+  EXPECT_EQ(data->Read("prefs.json"), preferences);
+
+  game.services.content = Launcher::OpenContent();
+  Start();
+  EXPECT_FALSE(game.Look().Find("Press0Unlock"));
+  EXPECT_TRUE(game.Look().Find("Press0Upgrade"));
 }
 
 TEST_F(StartUpTest, TheMusicSwitchWorksAlsoInARunThatBeganWithItOff) {
