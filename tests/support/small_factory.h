@@ -165,7 +165,7 @@ class SmallFactory {
   }
 
   void AddBands(Engine::SceneObject& hall, Machines::BandManager& manager) {
-    manager.bandsManagerUpgradeData = tables.bandPrices;
+    manager.BandsManagerUpgradeData = tables.bandPrices;
     for (int i = 0; i < bandCount; ++i) {
       Machines::Band& band = AddBand(hall, i);
       if (i > 0) AddBandLock(*manager.bands.back(), Hidden(band.Owner()), i + 1);

@@ -87,7 +87,7 @@ SceneObject& AddStores(SceneObject& bands, int lane, const FactoryParts& parts) 
 void AddBands(SceneObject& hall, const FactoryAssets& assets) {
   SceneObject& bands = hall.AddChild("Bands");
   auto& manager = bands.Add<BandManager>();
-  manager.bandsManagerUpgradeData = assets.parts->bandPrices;
+  manager.BandsManagerUpgradeData = assets.parts->bandPrices;
   manager.bands.emplace_back(AddBand(bands, 0, assets));
 
   for (int index = 1; index < bandCount; ++index) {

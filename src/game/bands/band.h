@@ -14,7 +14,7 @@ struct BandEnabledEvent : SignalEvent<BandEnabledEvent> {};
 /// A conveyor band. Its object is active while the band is open.
 class Band final : public Engine::Component {
  public:
-  Upgradables::BandUnlockButton& GetBandUnlockButton() const { return *bandUnlockButton; }
+  Upgradables::BandUnlockButton& BandUnlockButton() const { return *bandUnlockButton; }
 
   /// Opens the next band; the last band has none.
   Engine::Handle<Upgradables::BandUnlockButton> bandUnlockButton;

@@ -6,9 +6,9 @@ namespace Korvalo::Papermint::Machines {
 
 void BandManager::OnWake() {
   bandSystem->SetBandLimit(static_cast<int>(bands.size()));
-  const BandsManagerUpgradeData& prices = Engine::Required(bandsManagerUpgradeData);
+  const Papermint::BandsManagerUpgradeData& prices = Engine::Required(BandsManagerUpgradeData);
   for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
-    bands[i]->GetBandUnlockButton().SetUnlockData(prices.upgradeAmounts.at(i));
+    bands[i]->BandUnlockButton().SetUnlockData(prices.upgradeAmounts.at(i));
   }
 }
 

@@ -12,7 +12,7 @@ namespace Korvalo::Papermint::Machines {
 class BandManager final : public Engine::Component {
  public:
   std::vector<Engine::Handle<Band>> bands;
-  Engine::AssetRef<const BandsManagerUpgradeData> bandsManagerUpgradeData;
+  Engine::AssetRef<const Papermint::BandsManagerUpgradeData> BandsManagerUpgradeData;
 
  private:
   void OnWake() override;

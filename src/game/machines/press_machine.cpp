@@ -102,7 +102,7 @@ void PressMachine::UpdatePriceButton() {
 
 void PressMachine::SetPrintMachineIndexes() {
   for (int i = 0; i < std::ssize(printMachines); ++i) {
-    if (auto* button = printMachines[i]->GetPrintMachineUnlockButton()) {
+    if (auto* button = printMachines[i]->PrintMachineUnlockButton()) {
       button->SetIndex(machineIndex, i);
     }
   }
@@ -111,7 +111,7 @@ void PressMachine::SetPrintMachineIndexes() {
 void PressMachine::UpdatePrintMachineUnlockButtons() {
   for (std::size_t i = 0; i < OpenBandsAmong(printMachines.size()); ++i) {
     PrintMachine& arm = *printMachines[i];
-    if (auto* button = arm.GetPrintMachineUnlockButton()) button->SetAvailability(true, arm);
+    if (auto* button = arm.PrintMachineUnlockButton()) button->SetAvailability(true, arm);
   }
 }
 

@@ -42,16 +42,16 @@ void PrintMachine::SetLevel(int value, bool withAnimation) {
   if (withAnimation) PlayUpgradeAnimation();
 }
 
-PressMachine& PrintMachine::GetPressMachine() const {
-  if (!pressMachine) pressMachine = Owner().GetInParents<PressMachine>();
-  return *pressMachine;
+PressMachine& PrintMachine::pressMachine() const {
+  if (!press) press = Owner().GetInParents<PressMachine>();
+  return *press;
 }
 
 void PrintMachine::OnEnable() {
   isActive = true;
   // A locked arm does not hear of the arm tweaks that are bought meanwhile.
   SetPrintValueText();
-  ListenWhileEnabled<&PrintMachine::TryPrint>(*this, GetPressMachine().pressAction);
+  ListenWhileEnabled<&PrintMachine::TryPrint>(*this, pressMachine().pressAction);
   printMachineUpgradeButton->Owner().SetActive(true);
   EventManager::RegisterWhileEnabled<&PrintMachine::OnArmTweakUpgradeEvent>(*this);
 }

@@ -30,9 +30,9 @@ class PrintMachine final : public Engine::Component {
   /// Shows the arm as a ghost that is on offer.
   void SetTransparent() { SetWorking(false); }
 
-  PressMachine& GetPressMachine() const;
+  PressMachine& pressMachine() const;
   /// None for an arm that is open from the start.
-  Upgradables::PrintMachineUnlockButton* GetPrintMachineUnlockButton() const {
+  Upgradables::PrintMachineUnlockButton* PrintMachineUnlockButton() const {
     return printMachineUnlockButton.Get();
   }
   int ArmIndex() const { return armIndex; }
@@ -68,7 +68,7 @@ class PrintMachine final : public Engine::Component {
   void PlayUpgradeAnimation();
   void SetWorking(bool works);
 
-  mutable Engine::Handle<PressMachine> pressMachine;
+  mutable Engine::Handle<PressMachine> press;  // Found on first use.
   SystemRef<MachineSystem> machineSystem;
   SystemRef<MenuUpgrades::MenuUpgradeSystem> menuUpgradeSystem;
   CurrencyRef currency;

@@ -63,7 +63,7 @@ float CurrencyPerSecondPanel::Rate() {
   float arms = 0;
   for (const auto& arm : printMachines) {
     if (!arm) continue;
-    arms += arm->PrintValue() / (period * static_cast<float>(arm->GetPressMachine().Frequency()));
+    arms += arm->PrintValue() / (period * static_cast<float>(arm->pressMachine().Frequency()));
   }
   const float bands =
       bandSystem->MoneySpawnValue * (1 / period) * static_cast<float>(bandSystem->MoneyRollCount);

@@ -32,7 +32,7 @@ void PrintMachineUnlockButton::OnEnable() {
 }
 
 void PrintMachineUnlockButton::Onclick() {
-  if (!TryBuy(DecreasedUnlockAmount())) return;
+  if (!TryBuy(decreasedUnlockAmount())) return;
   EventManager::Send(
       UnlockMachineEvent::Create(MachineType::Print, pressMachineIndex, printMachineIndex));
 }
@@ -44,10 +44,10 @@ void PrintMachineUnlockButton::Unlock() {
 }
 
 void PrintMachineUnlockButton::SetPriceText() {
-  upgradeWorldUIButton->SetPriceText(DecreasedUnlockAmount(), 0);
+  upgradeWorldUIButton->SetPriceText(decreasedUnlockAmount(), 0);
 }
 
-float PrintMachineUnlockButton::DecreasedUnlockAmount() const {
+float PrintMachineUnlockButton::decreasedUnlockAmount() const {
   return DiscountedPrice(unlockAmount, menuUpgradeSystem->SustainableMachines_DecreaseValue());
 }
 

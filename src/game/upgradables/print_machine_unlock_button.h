@@ -26,7 +26,7 @@ class PrintMachineUnlockButton final : public UnlockButton {
     SetPriceText();
   }
 
-  float DecreasedUnlockAmount() const;
+  float decreasedUnlockAmount() const;
 
   Engine::Handle<Machines::PrintMachine> printMachine;
   int printMachineIndex = 0;

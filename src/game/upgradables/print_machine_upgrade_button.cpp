@@ -84,7 +84,7 @@ void PrintMachineUpgradeButton::UpgradeLevel(bool currencySpend) {
   if (currencySpend) currency->AddCurrency(-GetDecreasedUpgradeCost(nextLevel), false);
   LoadUpgradeData(true);
   EventManager::Send(UpgradeMachineEvent::Create(MachineType::Print,
-                                                 printMachine->GetPressMachine().MachineIndex(),
+                                                 printMachine->pressMachine().MachineIndex(),
                                                  printMachine->ArmIndex(), currentUpgradeLevel));
 
   if (!Owner().IsActiveInHierarchy()) return;
