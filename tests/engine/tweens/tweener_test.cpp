@@ -130,6 +130,26 @@ TEST_F(TweenerTest, CallbacksMayDestroyKillStartOrThrow) {
   EXPECT_EQ(Tweens().Count(), 0);
 }
 
+TEST_F(TweenerTest, ATweenMayDestroyItsOwnTargetFromItsCallback) {
+  SceneObject& moved = NewObject();
+  Tweens().Scale(moved.GetTransform(), Vec3(2), 0.1F).OnComplete([&] {
+    trace += 'm', moved.DestroyNow();
+  });
+  SceneObject& ticking = NewObject();
+  Tweens()
+      .DelayedCall(ticking, 0.1F, [&] { trace += 't', ticking.DestroyNow(); })
+      .SetLoops(Tween::forever);
+  SceneObject& owner = NewObject();
+  Tweens()
+      .NewSequence(owner)
+      .AppendCallback([&] { trace += 's', owner.DestroyNow(); })
+      .AppendInterval(0.1F)
+      .AppendCallback(Note('?'));
+  RunFrames(3, 3);
+  EXPECT_EQ(trace, "mts");
+  EXPECT_EQ(Tweens().Count(), 0);
+}
+
 TEST_F(TweenerTest, APathPassesItsWaypointsAtEvenSpeedLookingAhead) {
   Transform& target = NewTransform();
   const std::vector<Vec3> waypoints{{0, 0, 2}, {0, 1, 6}, {4, 1, 9}, {10, 1, 9}};

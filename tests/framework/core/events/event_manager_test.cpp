@@ -71,6 +71,29 @@ TEST_F(EventManagerTest, AFailureEndsTheSendAtTheSenderAndTheBusGoesOn) {
   EXPECT_EQ(Ping(), "ca");
 }
 
+TEST_F(EventManagerTest, AHandlerMayDestroyOrDeactivateItsOwnObject) {
+  struct Member final : Engine::Component {
+    void OnEnable() override { EventManager::RegisterWhileEnabled<&Member::OnPing>(*this); }
+    void OnPing(const PingEvent& /*event*/) {
+      *calls += Owner().Name();
+      if (leave) leave(Owner());
+    }
+
+    std::string* calls = nullptr;
+    std::function<void(Engine::SceneObject&)> leave;
+  };
+  const auto join = [&](std::string name, std::function<void(Engine::SceneObject&)> leave) {
+    auto& member = NewObject(std::move(name)).Add<Member>();
+    member.calls = &calls;
+    member.leave = std::move(leave);
+  };
+  join("k", nullptr);
+  join("d", [](Engine::SceneObject& own) { own.DestroyNow(); });
+  join("h", [](Engine::SceneObject& own) { own.SetActive(false); });
+  EXPECT_EQ(Ping(), "hdkcba");
+  EXPECT_EQ(Ping(), "kcba");
+}
+
 TEST_F(EventManagerTest, HandlersEndWithTheirObjectAndWithTheRun) {
   { const Listener passing('p', calls); }
   EXPECT_EQ(Ping(), "cba");
