@@ -1,3 +1,6 @@
+#include <locale>
+#include <sstream>
+
 #include "engine/data/asset_library.h"
 #include "support/core_systems.h"
 
@@ -14,6 +17,19 @@ TEST_F(AppSystemTest, OnlyANarrowScreenOnOneProcessorGetsThirtyFramesASecond) {
     Launch();
     EXPECT_EQ(App().Settings().targetFrameRate, rate);
   }
+}
+
+TEST_F(AppSystemTest, NumbersAreWrittenWithAPointWhateverTheDevicesLanguage) {
+  struct Comma final : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+  };
+  std::locale::global(std::locale(std::locale::classic(), new Comma));
+  Launch();
+  std::ostringstream text;
+  text << 1234.5;
+  EXPECT_EQ(text.str(), "1234.5");
 }
 
 TEST_F(AppSystemTest, AppliesTheQualityAndTheLogFilterOfItsAsset) {
