@@ -155,8 +155,10 @@ TEST_F(StartUpTest, AReloadKeepsAllThatWasBoughtAndLeaksNothing) {
     const auto reloadAndCount = [this] {
       ReloadLevel();
       game.Run(9 - 2.0 / 60);  // Makes it 30 ticks, so that each count meets the same motion.
-      return std::array<std::size_t, 3>{static_cast<std::size_t>(game.App().ObjectCount()),
-                                        game.App().Tweens().Count(), game.App().Routines().Count()};
+      return std::array<std::size_t, 5>{static_cast<std::size_t>(game.App().ObjectCount()),
+                                        game.App().Tweens().Count(), game.App().Routines().Count(),
+                                        game.App().SecondScheduler().Count(),
+                                        EventManager::HandlerCount()};
     };
     reloadAndCount();  // Fills the pools.
     const auto counts = reloadAndCount();

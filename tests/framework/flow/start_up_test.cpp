@@ -37,10 +37,12 @@ struct Witness final : Engine::Component {
     hasState = Owner().Require<GameStateSystem>().GameStateHistory().size() > 0;
     levelNumber = Owner().Require<Levels::LevelSystem>().HighestLevelNumber();
     hasMainMenu = App().Scenes().Find<Windows::MainMenuWindow>() != nullptr;
+    hasScenes = Korva::IsRegistered(Owner().Require<Scenes::SceneSystem>());
   }
 
   bool hasState = false;
   bool hasMainMenu = false;
+  bool hasScenes = false;  // The scene system wakes after all ordinary components.
   int levelNumber = 0;
 };
 
@@ -96,10 +98,10 @@ class StartUpTest : public Testing::FrameworkTest, public ::testing::WithParamIn
   }
 
   auto Census() {
-    return std::tuple(App().ObjectCount(), App().Routines().Count(),
-                      App().SecondScheduler().Count(), App().Tasks().Count(),
-                      App().Tweens().Count(), App().Scenes().LoadedScenes().size(),
-                      System<Windows::WindowSystem>().Windows().size());
+    return std::tuple(
+        App().ObjectCount(), App().Routines().Count(), App().SecondScheduler().Count(),
+        App().Tasks().Count(), App().Tweens().Count(), App().Scenes().LoadedScenes().size(),
+        System<Windows::WindowSystem>().Windows().size(), EventManager::HandlerCount());
   }
 
   Engine::Handle<Witness> witness;
@@ -111,6 +113,7 @@ TEST_P(StartUpTest, GoesFromTheFirstSceneToPlaying) {
   Launch();
   EXPECT_THAT(trace.Take(), ElementsAre("GameInitialEvent"));
   EXPECT_TRUE(witness->hasState && witness->hasMainMenu);
+  EXPECT_FALSE(witness->hasScenes);
   EXPECT_EQ(witness->levelNumber, IsLaterRun() ? 2 : 1);
   EXPECT_EQ(bar->percentageText->text, "0%");
 
