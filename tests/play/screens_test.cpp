@@ -2,8 +2,11 @@
 #include "engine/services/renderer.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/pointer_system.h"
+#include "framework/core/numbers/abbreviation.h"
+#include "framework/flow/currency_panel/currency_panel_handler.h"
 #include "framework/flow/game_states/game_state_system.h"
 #include "framework/flow/levels/level_system.h"
+#include "framework/ui/cameras/camera_system.h"
 #include "framework/ui/feedback/feedback_system.h"
 #include "framework/ui/input/input_canvas.h"
 #include "framework/ui/sound/sound_system.h"
@@ -283,6 +286,38 @@ TEST_F(ScreensTest, TheButtonsOfTheWonAndFailedWindowsLoadTheLevelAlsoTheBonusOn
   game.Run(1.5);
   EXPECT_EQ(levels->CurrentLevel()->ID(), "bonus");
   EXPECT_EQ(game.Look().state, "GameReadyState");
+}
+
+TEST_F(ScreensTest, MoneyThatComesWithAPlaceFliesFromThereIntoTheCounter) {
+  Start();
+  auto* panel = game.App().Scenes().Find<Systems::Currency::CurrencyPanelHandler>();
+  const auto icons = [panel] {
+    std::vector<const Engine::RectTransform*> found;
+    for (const auto& child : panel->Owner().Children()) {
+      if (child->Name() == "FlyingCurrency")
+        found.push_back(&child->Require<Engine::RectTransform>());
+    }
+    return found;
+  };
+  const Vec2 earnedAt(100, 300);
+  const Vec3 world =
+      SystemRef<Systems::Cameras::CameraSystem>()->MainCamera()->ScreenToWorldPoint({earnedAt, 12});
+
+  const auto shows = [panel](double amount) {
+    return panel->currencyText->text == Utility::Extentions::DoubleExtentions::AbbrivateNum(amount);
+  };
+  CurrencyData& gold = *panel->currencyData;
+  bool completed = false;
+  gold.AddCurrency(5e6, world, [&] { completed = true; });
+  game.Run(0.05);
+  ASSERT_EQ(icons().size(), 10U);
+  EXPECT_LT(glm::distance(icons().front()->ScreenRect().Center(), earnedAt), 2);
+  game.Run(0.5);
+  EXPECT_TRUE(shows(gold.Currency() - 5e6)) << "The factory's own earnings show at once.";
+  game.Run(0.3);
+  EXPECT_TRUE(completed);
+  EXPECT_TRUE(icons().empty());
+  EXPECT_TRUE(shows(gold.Currency()));
 }
 
 TEST_F(ScreensTest, TheHandsPopInsAndCursorThatTheGameNeverShowsWorkToo) {
