@@ -81,6 +81,22 @@ TEST_F(SettingsTest, EachSwitchSurvivesARestartAndSilencesOnlyWhatItNames) {
   }
 }
 
+TEST_F(SettingsTest, EachFlipIsLoggedWithTheNewValue) {
+  std::vector<std::string> lines;
+  game.options.logSink = [&lines, problems = game.options.logSink](Engine::LogType type,
+                                                                   std::string_view message) {
+    if (message.find("status changed") != std::string_view::npos) lines.emplace_back(message);
+    problems(type, message);
+  };
+  Start();
+  Engine::Log::SetFilter(Engine::LogType::Log);
+  Flip({"VibrationToggle", "VibrationToggle", "SoundToggle", "MusicToggle"});
+  EXPECT_THAT(
+      lines,
+      ElementsAre("Vibraiton status changed to: True", "Vibraiton status changed to: False",
+                  "Music sound status changed to: False", "Music sound status changed to: False"));
+}
+
 TEST_F(SettingsTest, ThePrivacyButtonOpensTheShippedPageOrAWebAddress) {
   Start();
   Press("SettingsButton");
