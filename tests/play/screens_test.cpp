@@ -12,7 +12,9 @@
 #include "framework/ui/sound/sound_system.h"
 #include "framework/ui/tutorials/hand_tutorials.h"
 #include "framework/ui/tutorials/tutorial_system.h"
+#include "framework/ui/widgets/level_widgets.h"
 #include "framework/ui/windows/toast_message_window.h"
+#include "support/event_spy.h"
 #include "support/play_test.h"
 #include "support/recording_devices.h"
 
@@ -268,22 +270,28 @@ TEST_F(ScreensTest, OnlyATapOutsideItsCardClosesAPopUp) {
   }
 }
 
-TEST_F(ScreensTest, TheButtonsOfTheWonAndFailedWindowsLoadTheLevelAlsoTheBonusOne) {
+TEST_F(ScreensTest, TheButtonsOfTheWonAndFailedWindowsLoadTheLevelOnceAlsoTheBonusOne) {
   Start();
+  Testing::EventSpy<Systems::Levels::Events::LevelLoadedEvent> loads;
+  const auto tapTwice = [&](const char* button) {
+    game.Run(0.5);
+    loads.events.clear();
+    const Vec2 center = game.Look().Find(button)->center;
+    game.Press(button);
+    game.Down(center);
+    game.Up(center);
+    game.Run(1.5);
+    EXPECT_EQ(loads.events.size(), 1U) << button;
+  };
   gameStates->WinGame();
-  game.Run(0.5);
-  game.Press("NextButton");
-  game.Run(0.5);
-  EXPECT_TRUE(game.Look().Shows("Level 2"));
-  game.Run(1);
+  tapTwice("NextButton");
+  EXPECT_EQ(game.App().Scenes().Find<UI::LevelPanel>()->levelText->text, "Level 2");
   EXPECT_EQ(game.Look().state, "GameReadyState");
 
   const SystemRef<Systems::Levels::LevelSystem> levels;
   levels->SetLevelIndex(0);
   gameStates->FailGame();
-  game.Run(0.5);
-  game.Press("RetryButton");
-  game.Run(1.5);
+  tapTwice("RetryButton");
   EXPECT_EQ(levels->CurrentLevel()->ID(), "bonus");
   EXPECT_EQ(game.Look().state, "GameReadyState");
 }
