@@ -42,7 +42,8 @@ BENCHMARK_CAPTURE(FullFactoryFrame, BothOffers, true)
     ->Iterations(54'000)
     ->Unit(benchmark::kMicrosecond);
 
-/// Counts the frames that allocate although they have no tick and no stamp.
+/// Counts the frames that allocate although they have no tick and no stamp, over the hour after
+/// the first.
 void QuietFramesThatAllocate(benchmark::State& state) {
   Drive::Driver driver;
   StartFullFactory(driver, false);
@@ -55,6 +56,9 @@ void QuietFramesThatAllocate(benchmark::State& state) {
   for (auto* press : app.Scenes().FindAll<Papermint::Machines::PressMachine>()) {
     press->pressAction.Add(listener, noteWork);
   }
+  // The listener's handle takes one of the blocks that the run keeps for things that come and go,
+  // so the warm-up comes after it.
+  driver.Run(3600);
 
   double quiet = 0;
   double allocating = 0;
@@ -68,7 +72,7 @@ void QuietFramesThatAllocate(benchmark::State& state) {
   state.counters = {
       {"quiet", quiet}, {"allocating", allocating}, {"saves", state.iterations() / 5400}};
 }
-BENCHMARK(QuietFramesThatAllocate)->Iterations(54'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QuietFramesThatAllocate)->Iterations(216'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Korvalo::Bench
