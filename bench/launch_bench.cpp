@@ -1,9 +1,6 @@
-#include <fstream>
-#include <string>
-
 #include "allocations.h"
 #include "app/game_folders.h"
-#include "drive/full_factory.h"
+#include "drive/driver.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/ui/tutorials/hand_tutorials.h"
 #include "framework/ui/windows/loading_window.h"
@@ -37,30 +34,6 @@ void LaunchToSwipeHand(benchmark::State& state) {
   state.counters["game_seconds"] = frames / Drive::Driver::defaultFrameRate;
 }
 BENCHMARK(LaunchToSwipeHand)->Unit(benchmark::kMillisecond);
-
-/// A line of /proc/self/status, in KiB.
-double StatusKiB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field + ':')) return std::stod(line.substr(field.size() + 1));
-  }
-  return 0;
-}
-
-/// The process as it stands after an hour in the full factory, without a renderer. Alone in its
-/// run, or the benchmarks before it leave their own peak:
-/// papermint-bench --benchmark_filter=ResidentMemory
-void ResidentMemory(benchmark::State& state) {
-  Drive::Driver driver;
-  driver.services.content = Launcher::OpenContent();
-  Drive::StartPlaying(driver);
-  Drive::BuildFullFactory(driver);
-  for ([[maybe_unused]] auto iteration : state) driver.Run(3600, 10);
-  constexpr double kibInMib = 1024;
-  state.counters["resident_MiB"] = StatusKiB("VmRSS") / kibInMib;
-  state.counters["peak_MiB"] = StatusKiB("VmHWM") / kibInMib;
-}
-BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Korvalo::Bench

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <fstream>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include "drive/full_factory.h"
 #include "engine/tweens/tweener.h"
@@ -37,6 +39,14 @@ struct Peaks {
   std::size_t handlers = 0;
 };
 
+/// What the process holds in memory now, from /proc/self/statm.
+std::size_t ResidentKiB() {
+  std::size_t pages = 0;
+  std::size_t resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) >> 10;
+}
+
 Peaks RunAnHour(Drive::Driver& driver) {
   Peaks peaks;
   // Half a second is no multiple of the tick, so the samples see more than one moment of it.
@@ -56,11 +66,11 @@ void Endure(int hours) {
   const Drive::Sight start = driver.Look();
 
   Peaks first;
-  fmt::print("hour  heap KiB  objects  tweens  routines  handlers\n");
+  fmt::print("hour  resident KiB  heap KiB  objects  tweens  routines  handlers\n");
   for (int hour = 1; hour <= hours; ++hour) {
     const Peaks peaks = RunAnHour(driver);
-    fmt::print("{:4}  {:8}  {:7}  {:6}  {:8}  {:8}\n", hour, peaks.heapBytes >> 10, peaks.objects,
-               peaks.tweens, peaks.routines, peaks.handlers);
+    fmt::print("{:4}  {:12}  {:8}  {:7}  {:6}  {:8}  {:8}\n", hour, ResidentKiB(),
+               peaks.heapBytes >> 10, peaks.objects, peaks.tweens, peaks.routines, peaks.handlers);
     if (hour == 1) first = peaks;
     Require(peaks.IsWithin(first), "Something has grown in hour {}", hour);
     driver.RequireEmptyLog();
