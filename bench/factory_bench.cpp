@@ -22,8 +22,10 @@ void StartFullFactory(Drive::Driver& driver, bool withOffers) {
   driver.Run(200);
 }
 
-/// Without drawing; ticks, stamps and the periodic save included. To count its instructions:
-/// valgrind --tool=callgrind --instr-atstart=no papermint-bench --benchmark_filter=FactoryFrame
+/// Without drawing; ticks, stamps and the periodic save included. To count its instructions, one
+/// case a run, since a second dump's summary has the first one's count taken off:
+/// valgrind --tool=callgrind --instr-atstart=no papermint-bench --benchmark_filter=Frame/Plain
+/// and divide the summary by the iterations.
 void FullFactoryFrame(benchmark::State& state, bool withOffers) {
   Drive::Driver driver;
   StartFullFactory(driver, withOffers);
