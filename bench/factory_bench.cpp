@@ -3,6 +3,7 @@
 #include "allocations.h"
 #include "app/game_folders.h"
 #include "drive/full_factory.h"
+#include "engine/services/memory_storage.h"
 #include "game/bands/band_system.h"
 #include "game/machines/press_machine.h"
 
@@ -44,10 +45,23 @@ BENCHMARK_CAPTURE(FullFactoryFrame, BothOffers, true)
     ->Iterations(54'000)
     ->Unit(benchmark::kMicrosecond);
 
+/// The data folder in memory, counting the files written to it.
+class CountedWrites final : public Engine::MemoryStorage {
+ public:
+  void Write(std::string_view path, std::string_view bytes) override {
+    ++writes;
+    MemoryStorage::Write(path, bytes);
+  }
+
+  int writes = 0;
+};
+
 /// Counts the frames that allocate although they have no tick and no stamp, over the hour after
-/// the first.
+/// the first. Those that save, which writes files, are counted apart.
 void QuietFramesThatAllocate(benchmark::State& state) {
   Drive::Driver driver;
+  const auto data = std::make_shared<CountedWrites>();
+  driver.services.data = data;
   StartFullFactory(driver, false);
   Engine::Application& app = driver.App();
 
@@ -64,15 +78,21 @@ void QuietFramesThatAllocate(benchmark::State& state) {
 
   double quiet = 0;
   double allocating = 0;
+  double saving = 0;
   for ([[maybe_unused]] auto iteration : state) {
     isQuiet = true;
     const std::uint64_t before = Allocations();
+    const int writesBefore = data->writes;
     app.RunFrame(frameSeconds);
-    quiet += isQuiet;
-    allocating += isQuiet && Allocations() != before;
+    if (!isQuiet) continue;
+    ++quiet;
+    if (data->writes != writesBefore) {
+      ++saving;
+    } else if (Allocations() != before) {
+      ++allocating;
+    }
   }
-  state.counters = {
-      {"quiet", quiet}, {"allocating", allocating}, {"saves", state.iterations() / 5400}};
+  state.counters = {{"quiet", quiet}, {"allocating", allocating}, {"saving", saving}};
 }
 BENCHMARK(QuietFramesThatAllocate)->Iterations(216'000)->Unit(benchmark::kMicrosecond);
 
