@@ -7,9 +7,20 @@ namespace Korvalo::Engine {
 
 void Storage::ReplaceAtomically(std::string_view path, std::string_view bytes) {
   const std::string temporary = std::string(path) + ".tmp";
-  Write(temporary, bytes);
-  Sync(temporary);
-  Rename(temporary, path);
+  Remove(temporary);
+  try {
+    Write(temporary, bytes);
+    Sync(temporary);
+    Rename(temporary, path);
+  } catch (const StorageError&) {
+    // A full disk has room for the next save only if this one gives back what it took.
+    try {
+      Remove(temporary);
+    } catch (const StorageError&) {
+      // The first failure is the one to report.
+    }
+    throw;
+  }
   Sync(std::filesystem::path(path).parent_path().generic_string());
 }
 

@@ -10,6 +10,12 @@ struct StorageError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// A file that is there, but whose bytes the system does not hand over (no permission, a failing
+/// disk). It is not damaged, and may well be readable later.
+struct AccessError : StorageError {
+  using StorageError::StorageError;
+};
+
 /// One folder and what is below it. Paths are relative to it and use "/"; "" is the folder itself.
 /// Contents are bytes. Every operation that fails, or that would leave the folder, throws
 /// StorageError.
@@ -23,9 +29,10 @@ class Storage {
   /// True for a folder too.
   virtual bool Exists(std::string_view path) const = 0;
   virtual std::size_t Size(std::string_view path) const = 0;
+  /// Only a regular file; throws AccessError when one exists but cannot be read.
   virtual std::string Read(std::string_view path) const = 0;
 
-  /// Not atomic, and not lasting until Sync.
+  /// Not atomic, and not lasting until Sync. Never through a link, and only into a regular file.
   virtual void Write(std::string_view path, std::string_view bytes) = 0;
   virtual void Append(std::string_view path, std::string_view bytes) = 0;
   /// Makes a file's contents, or a folder's entries, survive a power cut.
@@ -36,7 +43,9 @@ class Storage {
   /// A file, or a folder with everything in it. Nothing there is no failure.
   virtual void Remove(std::string_view path) = 0;
 
-  /// Whatever fails or is cut short on the way, the file holds either its old or its new bytes.
+  /// Whatever fails or is cut short on the way, the file holds either its old or its new bytes,
+  /// and no temporary file is left to take the space. Whatever stands in the temporary file's
+  /// place is removed first, never written through.
   void ReplaceAtomically(std::string_view path, std::string_view bytes);
 
   /// Whether `path` is relative and stays within the folder.

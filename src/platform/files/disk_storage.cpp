@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/file_descriptor.h"
@@ -21,9 +22,27 @@ void Check(const fs::path& path, std::error_code error) {
 
 /// Makes a system call, again if a signal interrupts it.
 template <class Call>
-auto Checked(const fs::path& path, Call call) {
+auto Retried(Call call) {
   auto result = call();
   while (result < 0 && errno == EINTR) result = call();
+  return result;
+}
+
+template <class Call>
+auto Checked(const fs::path& path, Call call) {
+  const auto result = Retried(call);
+  if (result < 0) Check(path, {errno, std::generic_category()});
+  return result;
+}
+
+/// A missing file is no access error; whatever else fails is a file that refuses to be read.
+template <class Call>
+auto CheckedRead(const fs::path& path, Call call) {
+  const auto result = Retried(call);
+  if (result < 0 && errno != ENOENT && errno != ENOTDIR) {
+    const std::error_code error(errno, std::generic_category());
+    throw Engine::AccessError(fmt::format("{}: {}", path.string(), error.message()));
+  }
   if (result < 0) Check(path, {errno, std::generic_category()});
   return result;
 }
@@ -32,8 +51,26 @@ FileDescriptor Open(const fs::path& path, int flags) {
   return FileDescriptor(Checked(path, [&] { return open(path.c_str(), flags | O_CLOEXEC, 0666); }));
 }
 
+/// Never waits: a FIFO or a device in a file's place would hold the game for good. Then
+/// RequireRegular, since what is open is not always a file.
+int OpenWithoutWaiting(const fs::path& path, int flags) {
+  const auto openFile = [&] {
+    return open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  };
+  return (flags & O_ACCMODE) == O_RDONLY ? CheckedRead(path, openFile) : Checked(path, openFile);
+}
+
+void RequireRegular(const fs::path& path, const FileDescriptor& file) {
+  struct stat status {};
+  Checked(path, [&] { return fstat(file.Number(), &status); });
+  if (!S_ISREG(status.st_mode)) {
+    throw Engine::StorageError(fmt::format("{}: not a regular file", path.string()));
+  }
+}
+
 void Put(const fs::path& path, int flags, std::string_view bytes) {
-  const FileDescriptor file = Open(path, O_WRONLY | O_CREAT | flags);
+  const FileDescriptor file(OpenWithoutWaiting(path, O_WRONLY | O_CREAT | flags));
+  RequireRegular(path, file);
   while (!bytes.empty()) {
     bytes.remove_prefix(
         Checked(path, [&] { return write(file.Number(), bytes.data(), bytes.size()); }));
@@ -64,16 +101,20 @@ std::size_t DiskStorage::Size(std::string_view path) const {
 
 std::string DiskStorage::Read(std::string_view path) const {
   const fs::path source = Locate(path);
-  const FileDescriptor file = Open(source, O_RDONLY);
+  const FileDescriptor file(OpenWithoutWaiting(source, O_RDONLY));
+  RequireRegular(source, file);
   std::string bytes;
   std::array<char, 16384> block;
   const auto readBlock = [&] { return read(file.Number(), block.data(), block.size()); };
-  while (const auto count = Checked(source, readBlock)) bytes.append(block.data(), count);
+  while (const auto count = CheckedRead(source, readBlock)) {
+    bytes.append(block.data(), count);
+  }
   return bytes;
 }
 
 void DiskStorage::Write(std::string_view path, std::string_view bytes) {
-  Put(Locate(path), O_TRUNC, bytes);
+  // A link in a file's place would have the game write outside its folder.
+  Put(Locate(path), O_TRUNC | O_NOFOLLOW, bytes);
 }
 
 void DiskStorage::Append(std::string_view path, std::string_view bytes) {

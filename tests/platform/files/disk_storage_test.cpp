@@ -1,6 +1,11 @@
 #include "platform/files/disk_storage.h"
 
+#include <csignal>
+#include <functional>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/files/folder_lock.h"
 #include "support/temporary_folder.h"
@@ -8,7 +13,33 @@
 namespace Korvalo::Platform {
 namespace {
 
+namespace fs = std::filesystem;
 using Engine::StorageError;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+/// Lets no file of this process grow beyond a few bytes, as a full disk would.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &old);
+    const rlimit full{smallestFile, old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+  }
+
+ private:
+  static constexpr rlim_t smallestFile = 4;
+
+  rlimit old{};
+  // Else the process would end at the first write past the limit.
+  void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
 
 class DiskStorageTest : public ::testing::Test {
  protected:
@@ -34,12 +65,53 @@ TEST_F(DiskStorageTest, KeepsBytesThroughReplacingAppendingAndRemoving) {
   EXPECT_FALSE(storage.Exists("a/b/file"));
 }
 
-TEST_F(DiskStorageTest, AFullDiskIsReportedAndLeavesTheOldFile) {
+TEST_F(DiskStorageTest, AFullDiskIsReportedLeavesTheOldFileAndTakesNoSpace) {
   storage.ReplaceAtomically("save", "old");
-  std::filesystem::create_symlink("/dev/full", storage.FullPath("save.tmp"));
-  EXPECT_THAT([&] { storage.ReplaceAtomically("save", "new"); },
-              ::testing::ThrowsMessage<StorageError>(::testing::HasSubstr("No space left")));
+  {
+    const FullDisk full;
+    EXPECT_THAT([&] { storage.ReplaceAtomically("save", "more than the disk takes"); },
+                ThrowsMessage<StorageError>(HasSubstr("File too large")));
+  }
   EXPECT_EQ(storage.Read("save"), "old");
+  EXPECT_FALSE(storage.Exists("save.tmp"));
+}
+
+TEST_F(DiskStorageTest, WritesNeitherThroughALinkNorIntoASpecialFileAndReadsNoSpecialFile) {
+  DiskStorage(folder.Path()).Write("outside", "secret");
+  using StandIn = std::function<void(const std::string&)>;
+  const StandIn link = [&](const std::string& path) {
+    fs::create_symlink(folder / "outside", storage.FullPath(path));
+  };
+  const StandIn fifo = [&](const std::string& path) {
+    ASSERT_EQ(mkfifo(storage.FullPath(path).c_str(), 0600), 0);
+  };
+  for (const auto& standIn : {link, fifo}) {
+    standIn("file");
+    EXPECT_THROW(storage.Write("file", "new"), StorageError);
+    standIn("save.tmp");
+    storage.ReplaceAtomically("save", "new");
+    EXPECT_EQ(storage.Read("save"), "new");
+    storage.Remove("file");
+  }
+  fifo("fifo");
+  EXPECT_THAT([&] { storage.Read("fifo"); },
+              ThrowsMessage<StorageError>(HasSubstr("not a regular file")));
+  EXPECT_EQ(DiskStorage(folder.Path()).Read("outside"), "secret");
+}
+
+TEST_F(DiskStorageTest, AFileThatWithholdsItsBytesIsAnAccessErrorAndAMissingOneIsNot) {
+  fs::create_symlink("/proc/self/mem", storage.FullPath("failing"));  // An I/O error at offset 0.
+  const auto isAccessError = [&](const std::string& path) {
+    try {
+      storage.Read(path);
+    } catch (const Engine::AccessError&) {
+      return true;
+    } catch (const StorageError&) {
+    }
+    return false;
+  };
+  EXPECT_TRUE(isAccessError("failing"));
+  EXPECT_FALSE(isAccessError("missing"));
 }
 
 TEST_F(DiskStorageTest, RefusesWhatIsMissingAFolderOrOutside) {

@@ -10,7 +10,9 @@ namespace {
 using Engine::DataFormat;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::Key;
 using ::testing::StartsWith;
 
 class ProgressSystem final : public BaseSystem<ProgressSystem> {
@@ -95,10 +97,11 @@ TEST_F(SaveSystemTest, BothFilesAreSyncedBeforeAndAfterTheirRename) {
   SaveLevel(1);
   disk->Recover();
   App().SetPaused(true);
-  EXPECT_THAT(disk->journal,
-              ElementsAre("write Save.dat.tmp", "sync Save.dat.tmp", "rename Save.dat.tmp", "sync ",
-                          "exists DirectPath", "write prefs.json.tmp", "sync prefs.json.tmp",
-                          "rename prefs.json.tmp", "sync "));
+  EXPECT_THAT(
+      disk->journal,
+      ElementsAre("remove Save.dat.tmp", "write Save.dat.tmp", "sync Save.dat.tmp",
+                  "rename Save.dat.tmp", "sync ", "exists DirectPath", "remove prefs.json.tmp",
+                  "write prefs.json.tmp", "sync prefs.json.tmp", "rename prefs.json.tmp", "sync "));
 }
 
 TEST_F(SaveSystemTest, WhicheverOperationFailsARestartFindsTheOldSaveOrTheNew) {
@@ -112,6 +115,9 @@ TEST_F(SaveSystemTest, WhicheverOperationFailsARestartFindsTheOldSaveOrTheNew) {
       SaveLevel(2);
       EXPECT_EQ(Progress().level, 2) << "A resume went back after operation " << n << " failed.";
       failed = disk->HasFailed();
+      if (!fromThenOn) {
+        EXPECT_THAT(data->files, Not(Contains(Key(EndsWith(".tmp"))))) << n << " took space.";
+      }
 
       disk->Recover();
       const int found = LevelAfterRestart();
