@@ -36,6 +36,8 @@ LocalRemoteConfiguration::Values LocalRemoteConfiguration::ReadFile() const {
   Values read;
   try {
     if (!data->Exists(fileName)) return read;
+    // Before reading, since a file that would be refused anyway may not fit in memory.
+    if (data->Size(fileName) > Engine::largestDocument) throw std::runtime_error("it is too large");
     const nlohmann::json json = Engine::ParseJson(data->Read(fileName));
     if (!json.is_object()) throw std::runtime_error("it does not hold an object");
     for (const auto& item : json.items()) read[item.key()] = ToInt(item.value());

@@ -1,11 +1,16 @@
 #include "services/remote_configuration/local_remote_configuration.h"
 
+#include "engine/data/json.h"
 #include "support/engine_test.h"
+#include "support/failing_storage.h"
 
 namespace Korvalo::Local {
 namespace {
 
 using LocalRemoteConfigurationTest = Testing::EngineTest;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
 
 TEST_F(LocalRemoteConfigurationTest, AnswersWithThirtyTwoBitIntegersAndWarnsOfAnythingElse) {
   constexpr int fallback = 7;
@@ -36,6 +41,14 @@ TEST_F(LocalRemoteConfigurationTest, AnswersWithThirtyTwoBitIntegersAndWarnsOfAn
     EXPECT_EQ(LocalRemoteConfiguration(data).GetInt("key", fallback), each.answer);
     EXPECT_EQ(TakeProblems().size(), each.warnings);
   }
+}
+
+TEST_F(LocalRemoteConfigurationTest, AFileTooLargeToBeRealIsIgnoredWithoutBeingRead) {
+  const auto disk = std::make_shared<Testing::FailingStorage>(data);
+  data->Write("remote-config.json", std::string(Engine::largestDocument + 1, ' '));
+  EXPECT_EQ(LocalRemoteConfiguration(disk).GetInt("key", 7), 7);
+  EXPECT_THAT(TakeProblems(), ElementsAre("remote-config.json is ignored: it is too large"));
+  EXPECT_THAT(disk->journal, Not(Contains("read remote-config.json")));
 }
 
 }  // namespace
