@@ -1,11 +1,21 @@
 #include "app/game_run.h"
 
 #include "content/start_game.h"
+#include "framework/core/save/save_store.h"
 
 namespace Korvalo::Launcher {
+namespace {
+
+/// Before anything can read the save, or write beside it.
+Engine::Services WithReadableSave(Engine::Services services) {
+  Systems::Save::SaveStore::RequireReadable(*services.data);
+  return services;
+}
+
+}  // namespace
 
 GameRun::GameRun(Engine::Services services, Engine::LaunchOptions options)
-    : app(std::move(services), std::move(options)),
+    : app(WithReadableSave(std::move(services)), std::move(options)),
       localServices(Local::InstallLocalServices(app)) {
   Content::StartGame(app);
   // As a phone does. The save system counts on it, and passes over the first resume notice.

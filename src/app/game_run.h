@@ -9,7 +9,8 @@ namespace Korvalo::Launcher {
 /// nothing.
 class GameRun {
  public:
-  /// Throws for content that is missing or bad; nothing has been saved then.
+  /// Throws for content that is missing or bad, and for a save that cannot be read; nothing has
+  /// been saved then.
   GameRun(Engine::Services services, Engine::LaunchOptions options);
 
   /// Sends the pause notice, on which the game saves, and then the quit notice.

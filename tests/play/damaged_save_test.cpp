@@ -1,7 +1,26 @@
+#include <limits>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/serializer/serializer.h"
 #include "support/play_test.h"
 
 namespace Korvalo {
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+/// Files that are there, but whose bytes the system withholds, as without permission.
+struct WithholdingStorage final : Engine::MemoryStorage {
+  std::string Read(std::string_view path) const override {
+    if (withheld.contains(path)) throw Engine::AccessError(std::string(path) + ": I/O error");
+    return MemoryStorage::Read(path);
+  }
+
+  std::set<std::string, std::less<>> withheld;
+};
 
 class DamagedSaveTest : public Testing::PlayTest {
  protected:
@@ -11,6 +30,14 @@ class DamagedSaveTest : public Testing::PlayTest {
     game.Pause();
     progress = game.Look();
     game.Kill();
+  }
+
+  /// The save as it stands, with these values in it, newer than its copy.
+  void Forge(const Engine::ValueMap& values) {
+    Engine::Snapshot save = Engine::Deserialize(data->Read("Save.dat"));
+    for (const auto& [key, value] : values) save.values[key] = value;
+    ++save.revision;
+    data->Write("Save.dat", Engine::Serialize(save, Engine::DataFormat::JSON));
   }
 
   Drive::Sight progress;
@@ -42,6 +69,60 @@ TEST_F(DamagedSaveTest, WithTheCopyDamagedTooANewGameStartsAndBothFilesAreKept) 
   Restart();
   EXPECT_EQ(data->Read("Save.dat.unreadable"), damaged.at("Save.dat"));
   EXPECT_EQ(data->Read("prefs.json.unreadable"), damaged.at("prefs.json"));
+}
+
+TEST_F(DamagedSaveTest, AnUndecodableCopyIsKeptBesideBeforeANewGameOverwritesIt) {
+  data->Remove("Save.dat");
+  auto preferences = nlohmann::json::parse(data->Read("prefs.json"));
+  std::string copy = preferences["Papermint_BACKUP"];
+  copy[copy.size() / 2] = copy[copy.size() / 2] == 'A' ? 'B' : 'A';
+  preferences["Papermint_BACKUP"] = copy;
+  data->Write("prefs.json", preferences.dump());
+  Start();
+  EXPECT_TRUE(game.Look().Find("Press0Unlock"));
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Reading error: ")));
+
+  Restart();
+  EXPECT_EQ(nlohmann::json::parse(data->Read("prefs.json"))["Papermint_BACKUP.unreadable"], copy);
+}
+
+TEST_F(DamagedSaveTest, AValueOfTheWrongTypeUnderADirectKeyCostsOnlyThatValue) {
+  const std::string gold = "Korva.Currency.GOLD";
+  for (const Engine::Value& wrong :
+       {Engine::Value(true), Engine::Value(5), Engine::Value(std::string("5"))}) {
+    Forge({{gold, wrong}});
+    game.Launch();
+    game.Run(3);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("'" + gold + "'")));
+    EXPECT_EQ(Saved<int>("Korva.BandSystem.MoneyRollCount"),
+              std::get<int>(progress.saved.at("Korva.BandSystem.MoneyRollCount")));
+    game.Pause();
+    EXPECT_GT(std::get<double>(Engine::Deserialize(data->Read("Save.dat")).values.at(gold)), 0);
+    game.Kill();
+  }
+}
+
+TEST_F(DamagedSaveTest, ACounterAtTheTopOfItsRangeStaysThere) {
+  Forge({{"Korva.Game.GamesStarted", std::numeric_limits<int>::max()}});
+  Start();
+  game.Pause();
+  EXPECT_EQ(Saved<int>("Korva.Game.GamesStarted"), std::numeric_limits<int>::max());
+}
+
+TEST_F(DamagedSaveTest, ASaveThatWithholdsItsBytesStopsTheLaunchUntilItCanBeRead) {
+  const auto disk = std::make_shared<WithholdingStorage>();
+  disk->files = data->files;
+  game.services.data = disk;
+  using Files = std::set<std::string, std::less<>>;
+  for (const Files& withheld : {Files{"Save.dat", "prefs.json"}, Files{"Save.dat"}}) {
+    disk->withheld = withheld;
+    EXPECT_THAT([&] { game.Launch(); },
+                ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot be read")));
+    EXPECT_EQ(disk->files, data->files);
+  }
+  disk->withheld.clear();
+  game.Launch();
+  EXPECT_EQ(game.Look().saved, progress.saved);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace Korvalo::Engine {
 
 Preferences::Preferences(std::shared_ptr<Storage> storage)
-    : storage(std::move(storage)), file(*this->storage, "prefs.json") {}
+    : storage(std::move(storage)), file(*this->storage, fileName) {}
 
 void Preferences::Flush() { file.Replace(nlohmann::json(Texts()).dump(1) + "\n"); }
 

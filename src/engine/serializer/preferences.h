@@ -13,6 +13,8 @@ namespace Korvalo::Engine {
 /// cannot be read counts as empty, with a warning. Changes stay in memory until Flush.
 class Preferences {
  public:
+  static constexpr const char* fileName = "prefs.json";
+
   explicit Preferences(std::shared_ptr<Storage> storage);
 
   bool HasKey(const std::string& key) { return Texts().contains(key); }

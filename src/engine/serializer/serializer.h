@@ -15,6 +15,9 @@ struct SerializationError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// Far more saves than a phone will ever make; what claims a higher revision is refused.
+inline constexpr std::int64_t largestRevision = std::int64_t{1} << 62;
+
 /// What one file holds.
 struct Snapshot {
   ValueMap values;

@@ -119,7 +119,7 @@ json ToTypedJson(const Snapshot& snapshot) {
 
 Snapshot FromTypedJson(const json& tree) {
   Snapshot snapshot;
-  snapshot.revision = ReadWhole(tree.at("revision"), 0, std::int64_t{1} << 62);
+  snapshot.revision = ReadWhole(tree.at("revision"), 0, largestRevision);
   Expect(tree.at("values").is_object(), "a table of values");
   for (const auto& entry : tree.at("values").items()) {
     const json& typed = entry.value();

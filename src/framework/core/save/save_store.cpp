@@ -1,7 +1,10 @@
 #include "framework/core/save/save_store.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
+#include "engine/data/json.h"
 #include "engine/serializer/base64.h"
 #include "engine/serializer/preferences.h"
 
@@ -32,6 +35,21 @@ std::string SaveStore::BackupKey(const Engine::Application& app) {
   return app.Options().productName + "_BACKUP";
 }
 
+void SaveStore::RequireReadable(const Engine::Storage& data) {
+  for (const std::string_view path : {fileName, Engine::Preferences::fileName}) {
+    try {
+      if (data.Exists(path) && data.Size(path) <= Engine::largestDocument) {
+        std::ignore = data.Read(path);
+      }
+    } catch (const Engine::AccessError& error) {
+      throw std::runtime_error(
+          fmt::format("The save cannot be read, and is left as it is: {}", error.what()));
+    } catch (const Engine::StorageError&) {
+      // Damage, which the copy or a new game survives.
+    }
+  }
+}
+
 std::string SaveStore::GetDirectWriteablePath(std::string_view key) {
   return key.empty() ? directFolder : fmt::format("{}/{}.dat", directFolder, key);
 }
@@ -49,7 +67,10 @@ Engine::ValueMap SaveStore::Read() {
 
 void SaveStore::Write(const Engine::ValueMap& values, const DirectWritables& directWritables,
                       Engine::DataFormat format) {
-  const std::string bytes = Engine::Serialize({values, ++revision}, format);
+  // A save that could be read can be written again, even at the highest revision.
+  revision = std::min(revision + 1, Engine::largestRevision);
+  const std::string bytes = Engine::Serialize({values, revision}, format);
+  if (undecodableCopy) preferences.SetString(FreeKeyBeside(), *std::exchange(undecodableCopy, {}));
   WarnOnFailure(writingError, [&] {
     file.Replace(bytes);
     if (!storage.Exists(directFolder)) storage.CreateFolder(directFolder);
@@ -76,9 +97,19 @@ Engine::Snapshot SaveStore::ReadCopy() {
   Engine::Snapshot snapshot;
   if (!preferences.HasKey(backupKey)) return snapshot;
   WarnOnFailure(readingError, [&] {
-    snapshot = Engine::Deserialize(Engine::FromBase64(preferences.GetString(backupKey)));
+    undecodableCopy = preferences.GetString(backupKey);  // Until it has proved otherwise.
+    snapshot = Engine::Deserialize(Engine::FromBase64(*undecodableCopy));
+    undecodableCopy.reset();
   });
   return snapshot;
+}
+
+std::string SaveStore::FreeKeyBeside() const {
+  std::string key = backupKey + ".unreadable";
+  for (int number = 2; preferences.HasKey(key); ++number) {
+    key = fmt::format("{}.unreadable.{}", backupKey, number);
+  }
+  return key;
 }
 
 }  // namespace Korvalo::Systems::Save

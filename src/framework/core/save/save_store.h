@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/application/application.h"
@@ -23,12 +24,17 @@ class SaveStore {
   explicit SaveStore(Engine::Application& app);
 
   static std::string BackupKey(const Engine::Application& app);
+  /// Throws std::runtime_error when the save file or the stored preferences are there but withhold
+  /// their bytes (no permission, a failing disk). Such a file is not damaged: a game that started
+  /// without it would set it aside, and its progress with it.
+  static void RequireReadable(const Engine::Storage& data);
   static std::string GetDirectWriteablePath(std::string_view key);
 
   /// The newer of the two that can be decoded and hold anything; empty when neither does.
   Engine::ValueMap Read();
-  /// The copy is written even when the file is not, but reaches the disk only with Flush. Throws,
-  /// with nothing written, when the values cannot be encoded.
+  /// The copy is written even when the file is not, but reaches the disk only with Flush. A copy
+  /// that could not be decoded is first kept beside, under "<key>.unreadable". Throws, with
+  /// nothing written, when the values cannot be encoded.
   void Write(const Engine::ValueMap& values, const DirectWritables& directWritables,
              Engine::DataFormat format);
   void Flush();
@@ -36,12 +42,15 @@ class SaveStore {
  private:
   Engine::Snapshot ReadFile();
   Engine::Snapshot ReadCopy();
+  std::string FreeKeyBeside() const;
 
   Engine::Storage& storage;
   Engine::Preferences& preferences;
   std::string backupKey;
   Engine::PreciousFile file;
   std::int64_t revision = 0;  // The highest seen or written.
+  /// The last copy read, while it is the one in the stored preferences and could not be decoded.
+  std::optional<std::string> undecodableCopy;
 };
 
 }  // namespace Korvalo::Systems::Save

@@ -102,6 +102,7 @@ void SaveSystem::Set(std::string_view key, std::shared_ptr<IDirectWritable> valu
 
 void SaveSystem::Read() {
   saveData = Disk().Read();
+  wronglyTyped.clear();
   if (saveData.empty()) isFirstRun = true;
 }
 
@@ -142,10 +143,9 @@ const Engine::Value* SaveSystem::Find(std::string_view key) const {
   return found == saveData.end() ? nullptr : &found->second;
 }
 
-void SaveSystem::RefuseType(std::string_view key, const Engine::Value& stored,
-                            const Engine::Value& wanted) {
-  throw std::runtime_error(fmt::format("The saved value '{}' is of the type {}, not {}.", key,
-                                       Engine::TypeNameOf(stored), Engine::TypeNameOf(wanted)));
+void SaveSystem::ReportType(std::string_view key, const Engine::Value& stored) {
+  Log::Error("Loading error: the saved value '{}' is of the wrong type ({}).", key,
+             Engine::TypeNameOf(stored));
 }
 
 bool SaveSystem::ReadDirectWritable(std::string_view key, IDirectWritable& value) const {
@@ -192,10 +192,7 @@ void SaveSystem::LoadFields(ISavable& target) {
   }
   for (const SavedAsAttribute& field : FieldsOf(target)) {
     const Engine::Value* stored = Find(field.Key);
-    if (stored && !field.write(*stored)) {
-      Log::Error("Loading error: the saved value '{}' is of the wrong type ({}).", field.Key,
-                 Engine::TypeNameOf(*stored));
-    }
+    if (stored && !field.write(*stored)) ReportType(field.Key, *stored);
   }
   target.PostLoad();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,13 +32,15 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   int ExecutionOrder() const override { return -998; }
   void Initialize() override { StartHibritSaveRoutine(); }
 
-  /// Throws std::runtime_error when the key holds a value of another type.
+  /// A value of another type is `defaultValue`, as a saved field of the wrong type is; the first
+  /// look at it logs an error.
   template <PlainValue T>
   T Get(std::string_view key, T defaultValue) const {
     const Engine::Value* stored = Find(key);
     if (!stored) return defaultValue;
     if (const T* value = std::get_if<T>(stored)) return *value;
-    RefuseType(key, *stored, Engine::Value(std::move(defaultValue)));
+    if (wronglyTyped.emplace(key).second) ReportType(key, *stored);
+    return defaultValue;
   }
   void Set(std::string_view key, Engine::Value value);
   void Set(std::string_view key, std::shared_ptr<IDirectWritable> value);
@@ -85,8 +88,7 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   void OnApplicationPause(bool paused) override;
 
   const Engine::Value* Find(std::string_view key) const;
-  [[noreturn]] static void RefuseType(std::string_view key, const Engine::Value& stored,
-                                      const Engine::Value& wanted);
+  static void ReportType(std::string_view key, const Engine::Value& stored);
   bool ReadDirectWritable(std::string_view key, IDirectWritable& value) const;
 
   static bool Enter(std::shared_ptr<ISavable> savable, std::string_view errorHeading,
@@ -105,6 +107,8 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   std::optional<SaveStore> disk;
   SaveData saveData;
   DirectWritables directWritableSaveData;
+  /// Keys read directly whose values have been reported as of the wrong type since the last Read.
+  mutable std::set<std::string, std::less<>> wronglyTyped;
   bool isFirstRun = false;
   bool isSessionFirstRead = true;
   bool hibritSave = true;

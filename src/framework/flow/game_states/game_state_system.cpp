@@ -1,5 +1,6 @@
 #include "framework/flow/game_states/game_state_system.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/application/application.h"
@@ -9,6 +10,11 @@ namespace Korvalo::Systems::GameStates {
 namespace {
 
 std::string ClassOf(const BaseGameState& state) { return Engine::FullName(typeid(state)); }
+
+/// A save may hold a counter at the top of its range, where it then stays.
+void CountOneMore(int& counter) {
+  if (counter < std::numeric_limits<int>::max()) ++counter;
+}
 
 }  // namespace
 
@@ -43,7 +49,7 @@ void GameStateSystem::SetCurrentGameState(Engine::AssetRef<BaseGameState> state)
 }
 
 void GameStateSystem::StartGame() {
-  ++gamesStarted;
+  CountOneMore(gamesStarted);
   MoveToState(typeid(GamePlayingState), false);
 }
 
@@ -52,12 +58,12 @@ void GameStateSystem::PauseGame() { MoveToState(typeid(GamePausedState), false);
 void GameStateSystem::ResumeGame() { MoveToState(typeid(GamePlayingState), false); }
 
 void GameStateSystem::WinGame() {
-  ++gamesWon;
+  CountOneMore(gamesWon);
   MoveToState(typeid(GameWonState), false);
 }
 
 void GameStateSystem::FailGame() {
-  ++gamesFailed;
+  CountOneMore(gamesFailed);
   MoveToState(typeid(GameFailedState), false);
 }
 

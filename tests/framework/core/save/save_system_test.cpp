@@ -167,6 +167,7 @@ TEST_F(SaveSystemTest, WithBothDamagedANewGameStartsAndEveryDamagedFileIsKept) {
     SaveLevel(1);
     EXPECT_EQ(data->Read(kept), kept);
     EXPECT_EQ(LevelInFile(), 1);
+    EXPECT_EQ(App().GetPreferences().GetString("Papermint_BACKUP.unreadable"), "not Base64");
   }
 }
 
@@ -197,12 +198,26 @@ TEST_F(SaveSystemTest, AResumeReloadsTheFieldsButOnlyAfterAPause) {
   EXPECT_EQ(Progress().level, 3);
 }
 
-TEST_F(SaveSystemTest, AValueOfTheWrongTypeCostsOnlyItsOwnField) {
+TEST_F(SaveSystemTest, AValueOfTheWrongTypeCostsOnlyItsOwnFieldOrItsOwnKey) {
   data->files["Save.dat"] = Engine::Serialize({{{"Rate", 2.0}, {"Level", 6}}}, DataFormat::JSON);
   EXPECT_EQ(LevelAfterRestart(), 6);
   EXPECT_EQ(Progress().rate, 0.5F);
   EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("'Rate'")));
-  EXPECT_THROW(Saves().Get("Level", 0.0F), std::runtime_error);
+  for (int look = 0; look < 3; ++look) EXPECT_EQ(Saves().Get("Level", 0.25F), 0.25F);
+  EXPECT_THAT(TakeProblems(), ElementsAre("Loading error: the saved value 'Level' is of the wrong "
+                                          "type (int)."));
+}
+
+TEST_F(SaveSystemTest, ASaveAtOrNearTheHighestRevisionCanBeSavedAgainAndAgain) {
+  for (const std::int64_t revision : {Engine::largestRevision - 1, Engine::largestRevision}) {
+    data->files["Save.dat"] = Engine::Serialize({{{"Level", 3}}, revision}, DataFormat::JSON);
+    EXPECT_EQ(LevelAfterRestart(), 3);
+    for (const int level : {4, 5}) {
+      SaveLevel(level);
+      EXPECT_EQ(LevelInFile(), level) << revision;
+    }
+    EXPECT_EQ(LevelAfterRestart(), 5);
+  }
 }
 
 TEST_F(SaveSystemTest, EmptyKeysAndAbsentArgumentsOnlyWarn) {
