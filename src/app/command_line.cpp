@@ -32,7 +32,10 @@ int Fail(const CLI::App& program, const std::exception& error, int status) {
 
 void DeclareOptions(CLI::App& program, Options& options) {
   program.set_version_flag("--version", program.get_name() + " " PAPERMINT_VERSION);
-  program.add_option("--data-dir", options.dataDir, "Where the save is kept")->type_name("DIR");
+  program.add_option("--data-dir", options.dataDir, "Where the save is kept")
+      ->type_name("DIR")
+      // An empty one would be taken for the player's own.
+      ->check([](const std::string& dir) { return dir.empty() ? "it is empty" : ""; });
   program.add_option("--content-dir", options.contentDir, "The game's data assets and art")
       ->type_name("DIR");
   program

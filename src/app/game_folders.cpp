@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "platform/files/disk_storage.h"
 #include "platform/files/folders.h"
 
@@ -13,6 +15,18 @@ std::shared_ptr<Engine::Storage> OpenData(const std::filesystem::path& folder) {
       folder.empty() ? Platform::UserDataFolder("Korvalo", "Papermint") : folder);
   data->CreateFolder("");
   return data;
+}
+
+/// Else the whole session would be played, and lost.
+void RequireWritable(Engine::Storage& data) {
+  constexpr std::string_view probe = "write-test.tmp";
+  try {
+    data.Write(probe, "");
+    data.Remove(probe);
+  } catch (const Engine::StorageError& error) {
+    throw std::runtime_error(
+        fmt::format("Nothing can be written in the data directory: {}", error.what()));
+  }
 }
 
 }  // namespace
@@ -29,7 +43,9 @@ std::shared_ptr<const Engine::Storage> OpenContent(std::filesystem::path folder)
 GameFolders::GameFolders(const Options& options)
     : content(OpenContent(options.contentDir)),
       data(OpenData(options.dataDir)),
-      lock(data->FullPath("")) {}
+      lock(data->FullPath("")) {
+  RequireWritable(*data);
+}
 
 void GameFolders::InstallIn(Engine::Services& services) const {
   services.content = content;

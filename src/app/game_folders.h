@@ -15,7 +15,8 @@ std::shared_ptr<const Engine::Storage> OpenContent(std::filesystem::path folder 
 /// The content and the data directory, which no other instance can use while this object lives.
 class GameFolders {
  public:
-  /// Creates the data directory. Throws std::runtime_error when either cannot be used.
+  /// Creates the data directory. Throws std::runtime_error when either cannot be used, or when
+  /// nothing can be written in the data directory.
   explicit GameFolders(const Options& options);
 
   void InstallIn(Engine::Services& services) const;

@@ -1,6 +1,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "app/process.h"
 #include "platform/clock/system_clock.h"
 #include "platform/files/disk_storage.h"
@@ -67,9 +69,31 @@ TEST_F(ProgramTest, WhatKeepsAProgramFromStartingIsSaidInOneLineAndNothingIsSave
   ExpectFailure(drive + Words{"--now", "2026-02-30T12:00:00Z"}, "--now");
   EXPECT_TRUE(fs::is_empty(folder / "data"));
 
+  for (const auto& [unfit, reason] :
+       {std::pair{"", "--data-dir: it is empty"}, {"/proc/self", "Nothing can be written"}}) {
+    ExpectFailure(noWindow + noLeakCheck + Words{gameFile, "--data-dir", unfit}, reason);
+    ExpectFailure({drive.front(), "--data-dir", unfit}, reason);
+  }
+
   const Platform::FolderLock firstInstance(folder / "data");
   ExpectFailure(noWindow + papermint, "already running");
   ExpectFailure(drive, "already running");
+}
+
+TEST_F(ProgramTest, ASaveThatWithholdsItsBytesStopsTheLaunchAndIsLeftAsItIs) {
+  fs::create_symlink("/proc/self/mem", disk->FullPath("Save.dat"));  // An I/O error at offset 0.
+  ExpectFailure(Words{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"} + papermint,
+                "cannot be read");
+  ExpectFailure(drive, "cannot be read");
+  EXPECT_EQ(fs::read_symlink(disk->FullPath("Save.dat")), "/proc/self/mem");
+  EXPECT_EQ(std::distance(fs::directory_iterator(disk->FullPath("")), {}), 1);
+}
+
+TEST_F(ProgramTest, ASpecialFileInPlaceOfTheRemoteConfigurationIsIgnored) {
+  ASSERT_EQ(mkfifo(disk->FullPath("remote-config.json").c_str(), 0600), 0);
+  Process driven(drive, "run 1\nquit\n");
+  EXPECT_EQ(driven.Wait(), 0) << driven.Errors();
+  EXPECT_EQ(driven.Output(), "{\"ok\":true}\n{\"ok\":true}\n");
 }
 
 TEST_F(ProgramTest, TheDriverPrintsOnlyAnswersAndKeepsToTheClockThatItIsGiven) {
