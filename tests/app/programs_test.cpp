@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -179,14 +180,23 @@ class WindowTest : public ProgramTest {
   Drive::Button button;
 };
 
-TEST_F(WindowTest, AClickBuysAPressAndSigtermSavesIt) {
+/// A terminal that closes or a desktop session that ends sends SIGHUP; a system that shuts down,
+/// SIGTERM.
+class EndingSignalTest : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndingSignalTest, AClickBuysAPressAndTheSignalSavesIt) {
   EXPECT_THAT(Xdotool({"getwindowgeometry", window}), HasSubstr("270x480"));
   ClickUntilThePressIsBought();
-  player->Signal(SIGTERM);
+  player->Signal(GetParam());
   EXPECT_EQ(player->Wait(), 0) << player->Errors();
   EXPECT_THAT(player->Errors(), HasSubstr("plays silently"));
   ExpectThePressToBeSaved();
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowTest, EndingSignalTest, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& signal) {
+                           return std::string(sigabbrev_np(signal.param));
+                         });
 
 TEST_F(WindowTest, HidingTheWindowSavesShowingItResumesAndSigintEndsAHiddenGame) {
   const auto hide = [this] {

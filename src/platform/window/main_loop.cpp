@@ -1,6 +1,7 @@
 #include "platform/window/main_loop.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <SDL.h>
@@ -18,11 +19,18 @@ using Clock = std::chrono::steady_clock;
 /// A signal that arrives just before the wait begins, or on another thread, does not end the wait.
 constexpr int longestWaitMilliseconds = 1000;
 
+/// SDL turns SIGINT and SIGTERM into a quit event, but not SIGHUP, which comes when the terminal
+/// closes or the desktop session ends. Only a signal handler writes it.
+volatile std::sig_atomic_t isHungUp = 0;
+
+void OnHangUp(int /*signal*/) { isHungUp = 1; }
+
 class MainLoop {
  public:
   MainLoop(Engine::Application& app, Window& window) : app(app), window(window) {}
 
   void Run() {
+    std::signal(SIGHUP, OnHangUp);
     for (TakeEvents(); !closing; TakeEvents()) {
       if (app.IsPaused()) {
         SDL_WaitEventTimeout(nullptr, longestWaitMilliseconds);
@@ -42,6 +50,7 @@ class MainLoop {
   }
 
   void TakeEvents() {
+    if (isHungUp != 0) closing = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
       switch (event.type) {
         case SDL_QUIT:
