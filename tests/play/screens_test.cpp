@@ -209,8 +209,9 @@ TEST_F(ScreensTest, ATouchThatMissesTheButtonsReachesTheFactory) {
     for (int i = 0; i < 54 * 96; ++i) {
       const Vec2 point = Vec2(i % 54, i / 54) * 10.0F + 5.0F;
       if (std::ranges::any_of(buttons,
-                              [point](const auto& each) { return each.second.Contains(point); }))
+                              [point](const auto& each) { return each.second.Contains(point); })) {
         continue;
+      }
       ASSERT_TRUE(dynamic_cast<Systems::Input::InputCanvas*>(Canvases().ReceiverAt(point)))
           << point.x << ", " << point.y;
     }
@@ -302,8 +303,9 @@ TEST_F(ScreensTest, MoneyThatComesWithAPlaceFliesFromThereIntoTheCounter) {
   const auto icons = [panel] {
     std::vector<const Engine::RectTransform*> found;
     for (const auto& child : panel->Owner().Children()) {
-      if (child->Name() == "FlyingCurrency")
+      if (child->Name() == "FlyingCurrency") {
         found.push_back(&child->Require<Engine::RectTransform>());
+      }
     }
     return found;
   };
