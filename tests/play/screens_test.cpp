@@ -180,6 +180,31 @@ INSTANTIATE_TEST_SUITE_P(Devices, ScreenSizeTest,
                            return fmt::format("{}x{}", each.param.size.x, each.param.size.y);
                          });
 
+TEST_F(ScreensTest, TheBottomBarAndTheHandsPlateStandOnTheBannerWhateverItsHeight) {
+  game.device->screen = Engine::Screen{{1080, 2400}, {0, 100, 1080, 2170}};
+  Launch();
+  const auto* swipe = SystemRef<Systems::Tutorials::TutorialSystem>()
+                          ->ForceGet<Systems::Tutorials::SwipeHandTutorial>();
+  const auto heightsOverBanner = [&] {
+    game.Run(0.1);
+    const Engine::SceneObject& banner =
+        *game.App().Scenes().PersistentScene().Root().FindDescendant("AdvertBanner");
+    const float top =
+        banner.FindDescendant("Label")->Require<Engine::RectTransform>().ScreenRect().Max().y;
+    const Rect plate =
+        swipe->Owner().FindDescendant("Plate")->Require<Engine::RectTransform>().ScreenRect();
+    return std::map<std::string, float>{{"MenuButton", ReachableButtons().at("MenuButton").y - top},
+                                        {"Plate", plate.y - top}};
+  };
+  const auto usual = heightsOverBanner();
+  game.Game().GetLocalServices().adverts->SetBannerHeightShare(0.1F);
+  const auto taller = heightsOverBanner();
+  for (const auto& [name, height] : usual) {
+    EXPECT_GT(height, 0) << name;
+    EXPECT_NEAR(taller.at(name), height, 0.5) << name;
+  }
+}
+
 TEST_F(ScreensTest, EveryTextStandsOutFromWhatIsBehindIt) {
   const auto check = [this] {
     ContrastMeter meter(Art());
@@ -209,8 +234,9 @@ TEST_F(ScreensTest, ATouchThatMissesTheButtonsReachesTheFactory) {
     for (int i = 0; i < 54 * 96; ++i) {
       const Vec2 point = Vec2(i % 54, i / 54) * 10.0F + 5.0F;
       if (std::ranges::any_of(buttons,
-                              [point](const auto& each) { return each.second.Contains(point); }))
+                              [point](const auto& each) { return each.second.Contains(point); })) {
         continue;
+      }
       ASSERT_TRUE(dynamic_cast<Systems::Input::InputCanvas*>(Canvases().ReceiverAt(point)))
           << point.x << ", " << point.y;
     }
@@ -302,8 +328,9 @@ TEST_F(ScreensTest, MoneyThatComesWithAPlaceFliesFromThereIntoTheCounter) {
   const auto icons = [panel] {
     std::vector<const Engine::RectTransform*> found;
     for (const auto& child : panel->Owner().Children()) {
-      if (child->Name() == "FlyingCurrency")
+      if (child->Name() == "FlyingCurrency") {
         found.push_back(&child->Require<Engine::RectTransform>());
+      }
     }
     return found;
   };

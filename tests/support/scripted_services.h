@@ -20,6 +20,7 @@ class ScriptedAdverts final : public Engine::Adverts {
   void ShowInterstitial() override { ++interstitials; }
   void LoadBanner() override { ++bannerLoads; }
   void ShowBanner() override { ++banners; }
+  float BannerHeight() const override { return 0; }
 
   void FinishVideo() { rewardedResult.Invoke(Engine::RewardedResult::Finished); }
 

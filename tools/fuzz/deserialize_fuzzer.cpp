@@ -1,4 +1,5 @@
-// A libFuzzer target for the save's decoders; scripts/fuzz builds and runs it.
+// A libFuzzer target for the save's decoders; scripts/fuzz builds and runs it, and the tests replay
+// each input that it keeps in seeds/.
 
 #include <cstdint>
 #include <cstdlib>

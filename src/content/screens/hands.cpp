@@ -28,7 +28,7 @@ Engine::Image& AddHand(Engine::SceneObject& parent, const WidgetKit& kit, Engine
 Engine::SceneObject& AddPlate(BaseHandTutorial& tutorial, const WidgetKit& kit,
                               std::string caption) {
   // The tap hand keeps moving its window to the anchor, so the plate alone is offset.
-  tutorial.Owner().GetOrAdd<Engine::RectTransform>().Place(Layout::At(aboveBanner, {0, 0}, {0, 0}));
+  PlaceAboveBanner(tutorial.Owner(), {0, 0}, {0, 0});
   auto& plate = kit.AddPanel(tutorial.Owner(), "Plate", Layout::Centered({500, 88}, {0, 176}),
                              Colors::ink, 28);
   kit.AddPanel(plate, "Face", Layout::Stretched(3), Colors::deepMint, 25);

@@ -72,7 +72,9 @@ void AddMenuButton(Engine::SceneObject& bar, const WidgetKit& kit) {
 }
 
 Engine::SceneObject& AddBottomBar(Engine::SceneObject& area) {
-  return AddGroup(area, "BottomBar", Layout::At(aboveBanner, {0, 63}, {512, 102}));
+  Engine::SceneObject& bar = AddGroup(area, "BottomBar");
+  PlaceAboveBanner(bar, {0, 63}, {512, 102});
+  return bar;
 }
 
 /// Returns its safe area.

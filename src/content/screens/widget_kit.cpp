@@ -1,5 +1,6 @@
 #include "content/screens/widget_kit.h"
 
+#include "engine/application/application.h"
 #include "framework/ui/safe_area/safe_area.h"
 #include "framework/ui/sound/ui_sound_component.h"
 #include "game/inputs/animated_button.h"
@@ -20,6 +21,25 @@ Engine::Button& MakeButton(Engine::SceneObject& object, const Sounds& sounds) {
   return button;
 }
 
+/// Keeps its rectangle's anchors on the top edge of the advert banner, which moves with the
+/// banner's height and with the safe area.
+class BannerFollower final : public Engine::Component {
+ private:
+  void OnEnable() override { Follow(); }
+  void OnFrame() override { Follow(); }
+
+  void Follow() {
+    auto& rect = Owner().Require<Engine::RectTransform>();
+    const Engine::RectTransform* parent = rect.ParentRect();
+    const Engine::Rect area = parent ? parent->ScreenRect() : Engine::Rect{};
+    if (area.height <= 0) return;  // Not on a screen yet.
+    const float top = App().GetScreen().safeArea.y + App().GetServices().adverts->BannerHeight();
+    const float share = (top - area.y) / area.height;
+    if (rect.AnchorMin().y == share && rect.AnchorMax().y == share) return;
+    rect.SetAnchors({rect.AnchorMin().x, share}, {rect.AnchorMax().x, share});
+  }
+};
+
 }  // namespace
 
 void MakeCanvas(Engine::SceneObject& object, Depth depth) {
@@ -32,6 +52,11 @@ Engine::SceneObject& AddGroup(Engine::SceneObject& parent, std::string name, con
 
 Engine::SceneObject& AddSafeArea(Engine::SceneObject& canvas) {
   return AddGroup(canvas, "SafeArea").Add<SafeAreaContents::SafeArea>().Owner();
+}
+
+void PlaceAboveBanner(Engine::SceneObject& object, Engine::Vec2 position, Engine::Vec2 size) {
+  object.GetOrAdd<Engine::RectTransform>().Place(Layout::At(Anchor::bottom, position, size));
+  object.GetOrAdd<BannerFollower>();
 }
 
 Engine::Image& AddPicture(Engine::SceneObject& parent, std::string name, const Layout& layout,

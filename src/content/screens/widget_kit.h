@@ -27,14 +27,14 @@ enum class Depth {
   Cursor
 };
 
-/// An anchor in the safe area: the middle of the advert banner's top edge.
-inline constexpr Engine::Vec2 aboveBanner{0.5F, 1.0F / 24};
-
 void MakeCanvas(Engine::SceneObject& object, Depth depth);
 /// An object that draws nothing, to place others in.
 Engine::SceneObject& AddGroup(Engine::SceneObject& parent, std::string name,
                               const Layout& layout = Layout::Stretched());
 Engine::SceneObject& AddSafeArea(Engine::SceneObject& canvas);
+/// Places the rectangle of `object` with its centre at `position` from the middle of the advert
+/// banner's top edge, and keeps it there whatever height the advert service gives its banner.
+void PlaceAboveBanner(Engine::SceneObject& object, Engine::Vec2 position, Engine::Vec2 size);
 
 /// Touches pass through it.
 Engine::Image& AddPicture(Engine::SceneObject& parent, std::string name, const Layout& layout,

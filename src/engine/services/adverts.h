@@ -33,6 +33,9 @@ class Adverts {
   virtual void ShowInterstitial() = 0;
   virtual void LoadBanner() = 0;
   virtual void ShowBanner() = 0;
+  /// Pixels from the bottom of the safe area that the banner covers, or will once it is shown; 0
+  /// when there is none. It may change at any time, and the game's screens keep clear of it.
+  virtual float BannerHeight() const = 0;
 
   CallbackList<> initialized;
   /// Once for every call of ShowRewardedVideo.
@@ -53,6 +56,7 @@ class NoAdverts : public Adverts {
   void ShowInterstitial() override {}
   void LoadBanner() override {}
   void ShowBanner() override {}
+  float BannerHeight() const override { return 0; }
 };
 
 }  // namespace Korvalo::Engine

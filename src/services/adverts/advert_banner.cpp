@@ -23,6 +23,10 @@ AdvertBanner& AdvertBanner::Build(Engine::SceneObject& parent) {
   return banner;
 }
 
+float AdvertBanner::Height() const {
+  return heightShare * static_cast<float>(App().GetScreen().size.y);
+}
+
 void AdvertBanner::FollowSafeArea() {
   const Engine::Screen screen = App().GetScreen();
   const float bottom = screen.safeArea.y / static_cast<float>(std::max(screen.size.y, 1));

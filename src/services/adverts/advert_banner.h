@@ -7,11 +7,14 @@ namespace Korvalo::Local {
 /// A placeholder strip along the bottom of the safe area. It lets touches through.
 class AdvertBanner final : public Engine::Component {
  public:
-  /// Of the screen's height; the game's own screens keep clear of it.
-  static constexpr float heightShare = 1.0F / 24;
-
   /// Inactive, as a child of `parent`.
   static AdvertBanner& Build(Engine::SceneObject& parent);
+
+  /// In pixels, above the bottom of the safe area.
+  float Height() const;
+
+  /// Of the screen's height.
+  float heightShare = 1.0F / 24;
 
  private:
   void OnEnable() override { FollowSafeArea(); }

@@ -62,6 +62,10 @@ void LocalAdverts::ShowBanner() {
   RaiseImpression("banner");
 }
 
+float LocalAdverts::BannerHeight() const { return banner->Height(); }
+
+void LocalAdverts::SetBannerHeightShare(float share) { banner->heightShare = share; }
+
 Engine::Routine LocalAdverts::Play(AdvertKind kind) {
   const bool isRewarded = kind == AdvertKind::Rewarded;
   showing = kind;

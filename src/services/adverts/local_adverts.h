@@ -28,8 +28,11 @@ class LocalAdverts final : public Engine::Adverts, public Engine::Object {
   void ShowInterstitial() override;
   void LoadBanner() override;
   void ShowBanner() override;
+  float BannerHeight() const override;
 
   AdvertKind Showing() const { return showing; }
+  /// For tests: the banner's height as a share of the screen's.
+  void SetBannerHeightShare(float share);
 
   /// For tests. False: no full-screen advert is ready.
   bool available = true;

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/core/scope_exit.h"
 #include "engine/routines/task.h"
 #include "support/engine_test.h"
@@ -146,7 +148,7 @@ TEST_F(RoutineTest, ATaskHandsItsResultOrFailureToWhoeverAwaitsIt) {
   RunFrames(4);
   EXPECT_EQ(Trace(), "42too slow");
 
-  Task(App().Tasks(), Answer(2));
+  std::ignore = Task(App().Tasks(), Answer(2));  // Dropped at once, so it logs its failure.
   RunFrames(2);
   EXPECT_THAT(TakeProblems(), ElementsAre("too slow"));
 }

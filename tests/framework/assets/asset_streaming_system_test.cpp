@@ -61,7 +61,10 @@ class AssetStreamingTest : public Testing::CoreSystemsTest {
     return [this](float percent) { progress.push_back(percent); };
   }
   void LoadText(const std::shared_ptr<Reference>& reference, OnProgress report = {}) {
-    const auto note = [this](const auto& asset) { texts += asset ? asset->text : "none"; };
+    // Not generic: Clang would look into its body for the overload that loads lists as well.
+    const auto note = [this](const Loaded<TextAsset>& asset) {
+      texts += asset ? asset->text : "none";
+    };
     system->LoadAssetAsync<Reference, TextAsset>(reference, note, std::move(report));
   }
   OnListLoaded<TextAsset> NoteList() {

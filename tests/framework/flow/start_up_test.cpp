@@ -34,7 +34,7 @@ class ShopSystem final : public BaseSystem<ShopSystem> {
 /// Notes what an ordinary component finds when it wakes.
 struct Witness final : Engine::Component {
   void OnWake() override {
-    hasState = Owner().Require<GameStateSystem>().GameStateHistory().size() > 0;
+    hasState = !Owner().Require<GameStateSystem>().GameStateHistory().empty();
     levelNumber = Owner().Require<Levels::LevelSystem>().HighestLevelNumber();
     hasMainMenu = App().Scenes().Find<Windows::MainMenuWindow>() != nullptr;
     hasScenes = Korva::IsRegistered(Owner().Require<Scenes::SceneSystem>());

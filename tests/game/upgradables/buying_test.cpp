@@ -68,6 +68,42 @@ TEST_F(BuyingTest, EveryPurchaseNeedsItsPriceAndIsChargedOnce) {
   EXPECT_EQ(presses.events[0].OpenMachineCount, 1);
 }
 
+TEST_F(BuyingTest, AnArmIsChargedTheDiscountedPriceThatItsTagShows) {
+  Launch();
+  StopProduction();
+  System<MenuUpgrades::MenuUpgradeSystem>().IncreaseMenuUpgradeButtonIndex_SustainableMachines();
+  Send<MenuUpgrades::SustainableMachinesUpgradeEvent>();  // 25 % off.
+  Buy({"Press0Unlock"});
+
+  // 12.5 off 50 rounds to 12 and 62.5 off 250 to 62, as halves go to the even neighbour.
+  const std::pair<const char*, float> purchases[]{
+      {"Press0Arm0Unlock", 38}, {"Press0Arm0Upgrade", 188}, {"Press0Arm0Upgrade", 300}};
+  for (const auto& [name, price] : purchases) {
+    SCOPED_TRACE(price);
+    EXPECT_EQ(Price(name), price);
+    SetMoney(price + 1000);
+    Click(name);
+    EXPECT_EQ(Money(), 1000);
+  }
+  EXPECT_EQ(FirstArm().PrintValue(), 30);
+}
+
+TEST_F(BuyingTest, AnArmShowsItsValueFromItsUnlockOn) {
+  Launch();
+  Buy({"Press0Unlock"});
+  const auto shown = [this]() -> std::string {
+    const Engine::WorldText& value = *FirstArm().text;
+    return value.Owner().IsActiveInHierarchy() ? value.text : "nothing";
+  };
+  EXPECT_EQ(shown(), "nothing") << "A locked arm is a ghost without a value.";
+  Buy({"Press0Arm0Unlock"});
+  EXPECT_EQ(shown(), "10");
+  Buy({"Press0Arm0Upgrade"});
+  EXPECT_EQ(shown(), "20");
+  Relaunch();
+  EXPECT_EQ(shown(), "20");
+}
+
 TEST_F(BuyingTest, AnArmIsOnOfferOnceItsBandIsOpenAndTheArmBeforeItIsBought) {
   Launch();
   Buy({"Press0Unlock", "Band1Unlock"});

@@ -154,6 +154,7 @@ TEST_F(LocalAdvertsTest, TheBannerSitsOnTheSafeAreaAndTakesNoTouches) {
       banner->FindDescendant("Label")->Require<Engine::RectTransform>().ScreenRect();
   EXPECT_NEAR(label.y, 30, 0.01);
   EXPECT_NEAR(label.height, 40, 0.01);
+  EXPECT_NEAR(adverts->BannerHeight(), 40, 0.01);
   EXPECT_EQ(gameClicks, 1);
   EXPECT_THAT(notices, ElementsAre("banner"));
 }

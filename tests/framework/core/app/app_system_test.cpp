@@ -1,7 +1,7 @@
 #include <locale>
-#include <sstream>
 
 #include "engine/data/asset_library.h"
+#include "framework/core/numbers/abbreviation.h"
 #include "support/core_systems.h"
 
 namespace Korvalo::Systems::App {
@@ -27,9 +27,10 @@ TEST_F(AppSystemTest, NumbersAreWrittenWithAPointWhateverTheDevicesLanguage) {
   };
   std::locale::global(std::locale(std::locale::classic(), new Comma));
   Launch();
-  std::ostringstream text;
-  text << 1234.5;
-  EXPECT_EQ(text.str(), "1234.5");
+  // As money, prices and the income are shown.
+  namespace Numbers = Utility::Extentions;
+  EXPECT_EQ(Numbers::DoubleExtentions::AbbrivateNum(1234.5), "1.23千");
+  EXPECT_EQ(Numbers::FloatExtentions::AbbrivateNum(2.5F), "2.5");
 }
 
 TEST_F(AppSystemTest, AppliesTheQualityAndTheLogFilterOfItsAsset) {
