@@ -1,6 +1,8 @@
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace Korvalo::Engine {
 
@@ -20,6 +22,7 @@ void PhysicsWorld::Layer::UpdateExtents() {
     const Bounds box = collider->box.Transformed(collider->GetTransform().LocalToWorld());
     extents[collider->place] = {box.Min() - margin, box.Max() + margin};
     collider->hasMoved = false;
+    Relist(*collider);
   }
   moved.clear();
 }
@@ -27,18 +30,92 @@ void PhysicsWorld::Layer::UpdateExtents() {
 void PhysicsWorld::Layer::Cast(const Ray& ray, float maxDistance,
                                std::optional<RayHit>& nearest) const {
   const Vec3 end = ray.PointAt(maxDistance);
-  const Vec3 min = glm::min(ray.origin, end);
-  const Vec3 max = glm::max(ray.origin, end);
-  for (const Extent& extent : extents) {
-    if (extent.min.z > max.z || extent.max.z < min.z || extent.min.x > max.x ||
-        extent.max.x < min.x || extent.min.y > max.y || extent.max.y < min.y) {
-      continue;
+  const Extent reach{glm::min(ray.origin, end), glm::max(ray.origin, end)};
+  BoxCollider* best = nullptr;
+  float bestDistance = 0;
+  const auto test = [&](BoxCollider* collider) {
+    const Extent& extent = extents[collider->place];
+    if (extent.min.z > reach.max.z || extent.max.z < reach.min.z || extent.min.x > reach.max.x ||
+        extent.max.x < reach.min.x || extent.min.y > reach.max.y || extent.max.y < reach.min.y) {
+      return;
     }
-    BoxCollider* collider = colliders[&extent - extents.data()];
     const std::optional<float> distance = collider->Intersect(ray);
-    if (distance && *distance <= maxDistance && (!nearest || *distance < nearest->distance)) {
-      nearest = {collider, *distance, ray.PointAt(*distance)};
+    if (!distance || *distance > maxDistance) return;
+    // A tie goes to the earlier place, in whatever order the buckets are passed.
+    if (!best || *distance < bestDistance ||
+        (*distance == bestDistance && collider->place < best->place)) {
+      best = collider;
+      bestDistance = *distance;
     }
+  };
+
+  const Cells covered = CellsOf(reach);
+  if (covered.IsEmpty()) {
+    for (BoxCollider* collider : colliders) test(collider);
+  } else {
+    ForEachBucket(covered, [&](std::size_t bucket) {
+      for (BoxCollider* collider : buckets[bucket]) test(collider);
+    });
+    for (BoxCollider* collider : large) test(collider);
+  }
+  if (best && (!nearest || bestDistance < nearest->distance)) {
+    nearest = {best, bestDistance, ray.PointAt(bestDistance)};
+  }
+}
+
+void PhysicsWorld::Layer::Relist(BoxCollider& collider) {
+  const Cells now = CellsOf(extents[collider.place]);
+  Cells& listed = cells[collider.place];
+  if (now == listed) return;
+  Unlist(collider);
+  if (now.IsEmpty()) {
+    large.push_back(&collider);
+  } else {
+    ForEachBucket(now, [&](std::size_t bucket) { buckets[bucket].push_back(&collider); });
+  }
+  listed = now;
+}
+
+void PhysicsWorld::Layer::Unlist(BoxCollider& collider) {
+  const Cells& listed = cells[collider.place];
+  const auto drop = [&collider](std::vector<BoxCollider*>& list) {
+    const auto found = std::ranges::find(list, &collider);
+    assert(found != list.end());
+    *found = list.back();
+    list.pop_back();
+  };
+  if (listed.IsEmpty()) {
+    drop(large);
+  } else {
+    ForEachBucket(listed, [&](std::size_t bucket) { drop(buckets[bucket]); });
+  }
+}
+
+PhysicsWorld::Cells PhysicsWorld::Layer::CellsOf(const Extent& extent) {
+  // Beyond this a square's number would not fit, and what reaches so far is better passed over.
+  constexpr float farthest = 1e12F;
+  const Vec2 low = glm::floor(Vec2(extent.min.x, extent.min.z) / cellSize);
+  const Vec2 high = glm::floor(Vec2(extent.max.x, extent.max.z) / cellSize);
+  const Vec2 count = high - low + 1.0F;
+  // Written so that what is not finite fails too.
+  const bool fits = count.x * count.y <= static_cast<float>(mostCells) &&
+                    glm::all(glm::lessThan(glm::abs(low), Vec2(farthest))) &&
+                    glm::all(glm::lessThan(glm::abs(high), Vec2(farthest)));
+  if (!fits) return {};
+  return {static_cast<std::int64_t>(low.x), static_cast<std::int64_t>(low.y),
+          static_cast<std::int64_t>(high.x), static_cast<std::int64_t>(high.y)};
+}
+
+std::size_t PhysicsWorld::Layer::BucketOf(std::int64_t x, std::int64_t z) {
+  const auto mixed =
+      static_cast<std::uint64_t>(x) * 73'856'093U ^ static_cast<std::uint64_t>(z) * 19'349'663U;
+  return mixed % bucketCount;
+}
+
+template <class Visit>
+void PhysicsWorld::Layer::ForEachBucket(const Cells& cells, Visit visit) {
+  for (std::int64_t x = cells.minX; x <= cells.maxX; ++x) {
+    for (std::int64_t z = cells.minZ; z <= cells.maxZ; ++z) visit(BucketOf(x, z));
   }
 }
 
@@ -56,17 +133,22 @@ void PhysicsWorld::Add(BoxCollider& collider) {
   collider.place = layer.colliders.size();
   layer.colliders.push_back(&collider);
   layer.extents.emplace_back();
+  layer.cells.emplace_back();
+  layer.large.push_back(&collider);
   NoteMove(collider);
 }
 
 void PhysicsWorld::Remove(BoxCollider& collider) {
   Layer& layer = layers.at(collider.layer);
   if (std::exchange(collider.hasMoved, false)) std::erase(layer.moved, &collider);
+  layer.Unlist(collider);
   layer.colliders.back()->place = collider.place;
   layer.colliders[collider.place] = layer.colliders.back();
   layer.extents[collider.place] = layer.extents.back();
+  layer.cells[collider.place] = layer.cells.back();
   layer.colliders.pop_back();
   layer.extents.pop_back();
+  layer.cells.pop_back();
 }
 
 void PhysicsWorld::NoteMove(BoxCollider& collider) {

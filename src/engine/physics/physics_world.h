@@ -39,14 +39,45 @@ class PhysicsWorld {
     Vec3 max{0};
   };
 
-  /// The extents lie side by side, so a cast passes over a thousand colliders without touching one.
+  /// Squares of the XZ plane that an extent covers, both ends included; none while min > max.
+  struct Cells {
+    std::int64_t minX = 0;
+    std::int64_t minZ = 0;
+    std::int64_t maxX = -1;
+    std::int64_t maxZ = -1;
+
+    bool IsEmpty() const { return minX > maxX; }
+    bool operator==(const Cells&) const = default;
+  };
+
+  /// A collider is listed under each square that its extent covers, in a fixed number of buckets
+  /// that squares share, so that a short ray looks at the few colliders near it. Squares far apart
+  /// may share a bucket, which costs only a test of their extents.
   struct Layer {
+    static constexpr float cellSize = 2;  // World units.
+    static constexpr std::size_t bucketCount = 512;
+    /// A collider or ray that covers more squares than this is looked at without them.
+    static constexpr std::int64_t mostCells = 16;
+
     void UpdateExtents();
     void Cast(const Ray& ray, float maxDistance, std::optional<RayHit>& nearest) const;
+    /// Lists it where its extent now lies.
+    void Relist(BoxCollider& collider);
+    void Unlist(BoxCollider& collider);
+
+    /// Empty when there are too many.
+    static Cells CellsOf(const Extent& extent);
+    static std::size_t BucketOf(std::int64_t x, std::int64_t z);
+    template <class Visit>
+    static void ForEachBucket(const Cells& cells, Visit visit);
 
     std::vector<BoxCollider*> colliders;
     std::vector<Extent> extents;
+    std::vector<Cells> cells;  // Where each collider is listed; empty for those in `large`.
     std::vector<BoxCollider*> moved;
+    std::array<std::vector<BoxCollider*>, bucketCount> buckets;
+    /// Those whose extent covers too many squares, and those whose extent is not known yet.
+    std::vector<BoxCollider*> large;
   };
 
   void Add(BoxCollider& collider);
