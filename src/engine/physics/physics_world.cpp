@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cmath>
 
 namespace Korvalo::Engine {
 
@@ -64,8 +65,11 @@ void PhysicsWorld::Layer::Cast(const Ray& ray, float maxDistance,
 }
 
 void PhysicsWorld::Layer::Relist(BoxCollider& collider) {
-  const Cells now = CellsOf(extents[collider.place]);
+  const Extent& extent = extents[collider.place];
   Cells& listed = cells[collider.place];
+  // Listed under more cells than it needs, it is only looked at more often than it needs.
+  if (!listed.IsEmpty() && listed.Hold(extent)) return;
+  const Cells now = CellsOf(extent);
   if (now == listed) return;
   Unlist(collider);
   if (now.IsEmpty()) {
@@ -78,9 +82,10 @@ void PhysicsWorld::Layer::Relist(BoxCollider& collider) {
 
 void PhysicsWorld::Layer::Unlist(BoxCollider& collider) {
   const Cells& listed = cells[collider.place];
+  // From the back, where those that keep moving are, away from those that stand still.
   const auto drop = [&collider](std::vector<BoxCollider*>& list) {
-    const auto found = std::ranges::find(list, &collider);
-    assert(found != list.end());
+    const auto found = std::find(list.rbegin(), list.rend(), &collider);
+    assert(found != list.rend());
     *found = list.back();
     list.pop_back();
   };
@@ -92,18 +97,32 @@ void PhysicsWorld::Layer::Unlist(BoxCollider& collider) {
 }
 
 PhysicsWorld::Cells PhysicsWorld::Layer::CellsOf(const Extent& extent) {
-  // Beyond this a square's number would not fit, and what reaches so far is better passed over.
+  // Beyond this a cell's number would not fit, and what reaches so far is better passed over.
   constexpr float farthest = 1e12F;
-  const Vec2 low = glm::floor(Vec2(extent.min.x, extent.min.z) / cellSize);
-  const Vec2 high = glm::floor(Vec2(extent.max.x, extent.max.z) / cellSize);
-  const Vec2 count = high - low + 1.0F;
   // Written so that what is not finite fails too.
-  const bool fits = count.x * count.y <= static_cast<float>(mostCells) &&
-                    glm::all(glm::lessThan(glm::abs(low), Vec2(farthest))) &&
-                    glm::all(glm::lessThan(glm::abs(high), Vec2(farthest)));
-  if (!fits) return {};
-  return {static_cast<std::int64_t>(low.x), static_cast<std::int64_t>(low.y),
-          static_cast<std::int64_t>(high.x), static_cast<std::int64_t>(high.y)};
+  const auto near = [](float coordinate) { return std::abs(coordinate) < farthest; };
+  if (!(near(extent.min.x) && near(extent.min.z) && near(extent.max.x) && near(extent.max.z))) {
+    return {};
+  }
+  const Cells cells{CellOf(extent.min.x, cellWidth), CellOf(extent.min.z, cellLength),
+                    CellOf(extent.max.x, cellWidth), CellOf(extent.max.z, cellLength)};
+  const std::int64_t count = (cells.maxX - cells.minX + 1) * (cells.maxZ - cells.minZ + 1);
+  return count <= mostCells ? cells : Cells{};
+}
+
+std::int64_t PhysicsWorld::Layer::CellOf(float coordinate, float size) {
+  const float along = coordinate / size;
+  const auto whole = static_cast<std::int64_t>(along);
+  return static_cast<float>(whole) > along ? whole - 1 : whole;
+}
+
+bool PhysicsWorld::Cells::Hold(const Extent& extent) const {
+  using Layer = PhysicsWorld::Layer;
+  const auto at = [](std::int64_t cell, float size) { return static_cast<float>(cell) * size; };
+  return extent.min.x >= at(minX, Layer::cellWidth) &&
+         extent.min.z >= at(minZ, Layer::cellLength) &&
+         extent.max.x < at(maxX + 1, Layer::cellWidth) &&
+         extent.max.z < at(maxZ + 1, Layer::cellLength);
 }
 
 std::size_t PhysicsWorld::Layer::BucketOf(std::int64_t x, std::int64_t z) {

@@ -39,7 +39,7 @@ class PhysicsWorld {
     Vec3 max{0};
   };
 
-  /// Squares of the XZ plane that an extent covers, both ends included; none while min > max.
+  /// Cells of the XZ plane that an extent covers, both ends included; none while min > max.
   struct Cells {
     std::int64_t minX = 0;
     std::int64_t minZ = 0;
@@ -47,16 +47,21 @@ class PhysicsWorld {
     std::int64_t maxZ = -1;
 
     bool IsEmpty() const { return minX > maxX; }
+    /// Whether the extent lies within them.
+    bool Hold(const Extent& extent) const;
     bool operator==(const Cells&) const = default;
   };
 
-  /// A collider is listed under each square that its extent covers, in a fixed number of buckets
-  /// that squares share, so that a short ray looks at the few colliders near it. Squares far apart
+  /// A collider is listed under each cell that its extent covers, in a fixed number of buckets
+  /// that cells share, so that a short ray looks at the few colliders near it. Cells far apart
   /// may share a bucket, which costs only a test of their extents.
   struct Layer {
-    static constexpr float cellSize = 2;  // World units.
+    /// World units. Cells are long along Z, the way that things glide in this world, so that a
+    /// glide seldom takes a collider out of the cells under which it is listed.
+    static constexpr float cellWidth = 2;
+    static constexpr float cellLength = 8;
     static constexpr std::size_t bucketCount = 512;
-    /// A collider or ray that covers more squares than this is looked at without them.
+    /// A collider or ray that covers more cells than this is looked at without them.
     static constexpr std::int64_t mostCells = 16;
 
     void UpdateExtents();
@@ -67,6 +72,8 @@ class PhysicsWorld {
 
     /// Empty when there are too many.
     static Cells CellsOf(const Extent& extent);
+    /// Rounded down.
+    static std::int64_t CellOf(float coordinate, float size);
     static std::size_t BucketOf(std::int64_t x, std::int64_t z);
     template <class Visit>
     static void ForEachBucket(const Cells& cells, Visit visit);
@@ -76,7 +83,7 @@ class PhysicsWorld {
     std::vector<Cells> cells;  // Where each collider is listed; empty for those in `large`.
     std::vector<BoxCollider*> moved;
     std::array<std::vector<BoxCollider*>, bucketCount> buckets;
-    /// Those whose extent covers too many squares, and those whose extent is not known yet.
+    /// Those whose extent covers too many cells, and those whose extent is not known yet.
     std::vector<BoxCollider*> large;
   };
 
