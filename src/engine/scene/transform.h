@@ -81,9 +81,11 @@ class Transform final : public Object {
   void UpdateLocalToWorld() const;
   void UpdateWorldToLocal() const;
 
-  // A stale transform has only stale descendants, so moving it again costs nothing.
+  // A stale transform has only stale descendants, so moving it again costs nothing. The rotation
+  // is fresh only while the matrix is.
   mutable bool toWorldIsStale = true;
   mutable bool toLocalIsStale = true;
+  mutable bool rotationIsStale = true;
   Vec3 localPosition{0};
   const Transform* parent = nullptr;  // None only for a scene's hidden root.
   Quat localRotation = noRotation;
@@ -92,6 +94,7 @@ class Transform final : public Object {
   TransformWatcher* watcher = nullptr;
   mutable Mat4 localToWorld{1};
   mutable Mat4 worldToLocal{1};
+  mutable Quat rotation = noRotation;
 };
 
 }  // namespace Korvalo::Engine
