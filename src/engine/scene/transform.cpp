@@ -49,6 +49,7 @@ void Transform::Invalidate() {
 
 void Transform::UpdateLocalToWorld() const {
   toWorldIsStale = false;
+  ++revision;
   if (!parent) return;
   const Mat4& outer = parent->LocalToWorld();
   const Mat3 basis = localRotation == noRotation ? Mat3(1) : glm::mat3_cast(localRotation);
