@@ -51,7 +51,7 @@ void PhysicsWorld::Layer::Cast(const Ray& ray, float maxDistance,
   };
 
   const Cells covered = CellsOf(reach);
-  if (covered.IsEmpty()) {
+  if (covered.IsEmpty() || buckets.empty()) {
     for (BoxCollider* collider : colliders) test(collider);
   } else {
     ForEachBucket(covered, [&](std::size_t bucket) {
@@ -149,6 +149,7 @@ std::vector<const BoxCollider*> PhysicsWorld::Colliders(LayerMask mask) const {
 
 void PhysicsWorld::Add(BoxCollider& collider) {
   Layer& layer = layers.at(collider.layer);
+  if (layer.buckets.empty()) layer.buckets.resize(Layer::bucketCount);
   collider.place = layer.colliders.size();
   layer.colliders.push_back(&collider);
   layer.extents.emplace_back();

@@ -82,7 +82,8 @@ class PhysicsWorld {
     std::vector<Extent> extents;
     std::vector<Cells> cells;  // Where each collider is listed; empty for those in `large`.
     std::vector<BoxCollider*> moved;
-    std::array<std::vector<BoxCollider*>, bucketCount> buckets;
+    /// Made with the layer's first collider: most layers never have one.
+    std::vector<std::vector<BoxCollider*>> buckets;
     /// Those whose extent covers too many cells, and those whose extent is not known yet.
     std::vector<BoxCollider*> large;
   };
