@@ -8,6 +8,7 @@
 #include "engine/stage/camera.h"
 #include "engine/stage/stage.h"
 #include "game/camera_controllers/camera_controller.h"
+#include "preparer.h"
 
 namespace Korvalo::Bench {
 namespace {
@@ -32,19 +33,6 @@ class FactoryInView {
   void Draw() { game.App().Draw(game.Renderer()); }
 
   Drive::Driver game;
-};
-
-/// Stops where the driver's work would begin.
-class Preparer final : public Engine::Renderer {
- public:
-  explicit Preparer(Platform::OffscreenRenderer& renderer) : renderer(renderer) {}
-
-  void Draw(const Engine::DrawList& list, int qualityLevel) override {
-    renderer.Prepare(list, qualityLevel);
-  }
-
- private:
-  Platform::OffscreenRenderer& renderer;
 };
 
 /// From the scene to filled buffers: culling, canvases, sorting, typesetting and uploading.

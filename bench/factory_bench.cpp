@@ -3,9 +3,14 @@
 #include "allocations.h"
 #include "app/game_folders.h"
 #include "drive/full_factory.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/services/memory_storage.h"
+#include "engine/stage/camera.h"
+#include "engine/stage/stage.h"
 #include "game/bands/band_system.h"
+#include "game/camera_controllers/camera_controller.h"
 #include "game/machines/press_machine.h"
+#include "preparer.h"
 
 namespace Korvalo::Bench {
 namespace {
@@ -44,6 +49,58 @@ BENCHMARK_CAPTURE(FullFactoryFrame, Plain, false)
 BENCHMARK_CAPTURE(FullFactoryFrame, BothOffers, true)
     ->Iterations(54'000)
     ->Unit(benchmark::kMicrosecond);
+
+/// Moves the camera along its whole way and back, in `frames` steps.
+class CameraPan {
+ public:
+  CameraPan(Engine::Application& app, int frames)
+      : camera(app.GetStage().camera->GetTransform()), frames(frames) {
+    using Papermint::CameraControllers::CameraController;
+    const CameraController& limits = *app.Scenes().FindAll<CameraController>().at(0);
+    minZ = limits.minZ;
+    maxZ = limits.maxZ;
+  }
+
+  void Step() {
+    const float along = static_cast<float>(frame++ % frames) / static_cast<float>(frames);
+    const float there = 1 - std::abs(1 - 2 * along);
+    camera.SetCoordinate<Engine::Axis::Z>(glm::mix(minZ, maxZ, there));
+  }
+
+ private:
+  Engine::Transform& camera;
+  int frames;
+  int frame = 0;
+  float minZ = 0;
+  float maxZ = 0;
+};
+
+/// The frame that a phone runs: simulated, and then prepared for drawing at 540x960 on High as the
+/// window's frame is, up to the driver's work, while the camera pans along its whole way and back
+/// over one period of the save. Counted with callgrind as FullFactoryFrame is.
+void DrawnFullFactoryFrame(benchmark::State& state) {
+  constexpr int framesOfAPan = 5400;
+  Drive::Driver driver;
+  StartFullFactory(driver, false);
+  Engine::Application& app = driver.App();
+  app.GetServices().renderer = std::make_shared<Preparer>(driver.Renderer());
+  // Once along the way at speed, so that every mesh, picture and glyph is known.
+  CameraPan warmUp(app, 100);
+  for (int i = 0; i < 100; ++i) {
+    warmUp.Step();
+    app.RunFrame(frameSeconds);
+  }
+  CameraPan pan(app, framesOfAPan);
+  CALLGRIND_START_INSTRUMENTATION;
+  Measure(state, [&] {
+    pan.Step();
+    app.RunFrame(frameSeconds);
+  });
+  CALLGRIND_DUMP_STATS;
+  CALLGRIND_STOP_INSTRUMENTATION;
+  app.GetServices().renderer.reset();
+}
+BENCHMARK(DrawnFullFactoryFrame)->Iterations(5400)->Unit(benchmark::kMicrosecond);
 
 /// The data folder in memory, counting the files written to it.
 class CountedWrites final : public Engine::MemoryStorage {

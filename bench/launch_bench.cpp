@@ -1,23 +1,42 @@
+#include <algorithm>
+
 #include "allocations.h"
 #include "app/game_folders.h"
 #include "drive/driver.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "framework/ui/tutorials/hand_tutorials.h"
 #include "framework/ui/windows/loading_window.h"
-#include "framework/ui/windows/window_extentions.h"
 
 namespace Korvalo::Bench {
 namespace {
 
-bool ShowsTheSwipeHand(Engine::Application& app) {
-  Engine::SceneManager& scenes = app.Scenes();
-  return IWindowExtentions::IsVisible(scenes.Find<Systems::Tutorials::SwipeHandTutorial>()) &&
-         !IWindowExtentions::IsVisible(scenes.Find<Systems::Windows::LoadingWindow>());
+/// How much of an object shows through the groups that it is in, as a canvas reckons it; 0 while
+/// it is not drawn at all.
+float Opacity(const Engine::SceneObject& object, float own) {
+  if (!object.IsActiveInHierarchy()) return 0;
+  float opacity = own;
+  for (const Engine::SceneObject* at = &object; at; at = at->Parent()) {
+    const auto* group = at->Get<Engine::CanvasGroup>();
+    if (group && group->IsEnabled()) opacity *= std::clamp(group->alpha, 0.0F, 1.0F);
+  }
+  return opacity;
 }
 
-/// From the launch to the first frame in which the swipe hand shows and no cover hides it, the
-/// frames passing as fast as they can. On a screen each frame also waits for its turn: add
-/// game_seconds, the time that the frames told the game had passed.
+bool ShowsTheSwipeHand(Engine::Application& app) {
+  Engine::SceneManager& scenes = app.Scenes();
+  const auto* tutorial = scenes.Find<Systems::Tutorials::SwipeHandTutorial>();
+  const auto* cover = scenes.Find<Systems::Windows::LoadingWindow>();
+  const Engine::Image* hand = tutorial ? tutorial->handImage.Get() : nullptr;
+  return hand && hand->IsEnabled() && Opacity(hand->Owner(), hand->Alpha()) > 0 &&
+         (!cover || Opacity(cover->Owner(), 1) == 0);
+}
+
+/// From the launch to the first frame in which the swipe hand is drawn and the loading cover has
+/// faded out all the way, the frames passing as fast as they can. Left out: drawing those frames
+/// (there is no renderer, so no context, shader, mesh or atlas is made), and the wait of each frame
+/// for its turn on a screen: add game_seconds, the time that the frames told the game had passed.
 void LaunchToSwipeHand(benchmark::State& state) {
   Drive::Driver driver;
   driver.services.content = Launcher::OpenContent();
@@ -31,6 +50,7 @@ void LaunchToSwipeHand(benchmark::State& state) {
     driver.Kill();
     state.ResumeTiming();
   }
+  state.counters["frames"] = frames;
   state.counters["game_seconds"] = frames / Drive::Driver::defaultFrameRate;
 }
 BENCHMARK(LaunchToSwipeHand)->Unit(benchmark::kMillisecond);

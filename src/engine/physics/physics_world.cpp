@@ -1,6 +1,9 @@
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
 #include <bit>
+#include <cassert>
+#include <cmath>
 
 namespace Korvalo::Engine {
 
@@ -20,6 +23,7 @@ void PhysicsWorld::Layer::UpdateExtents() {
     const Bounds box = collider->box.Transformed(collider->GetTransform().LocalToWorld());
     extents[collider->place] = {box.Min() - margin, box.Max() + margin};
     collider->hasMoved = false;
+    Relist(*collider);
   }
   moved.clear();
 }
@@ -27,18 +31,110 @@ void PhysicsWorld::Layer::UpdateExtents() {
 void PhysicsWorld::Layer::Cast(const Ray& ray, float maxDistance,
                                std::optional<RayHit>& nearest) const {
   const Vec3 end = ray.PointAt(maxDistance);
-  const Vec3 min = glm::min(ray.origin, end);
-  const Vec3 max = glm::max(ray.origin, end);
-  for (const Extent& extent : extents) {
-    if (extent.min.z > max.z || extent.max.z < min.z || extent.min.x > max.x ||
-        extent.max.x < min.x || extent.min.y > max.y || extent.max.y < min.y) {
-      continue;
+  const Extent reach{glm::min(ray.origin, end), glm::max(ray.origin, end)};
+  BoxCollider* best = nullptr;
+  float bestDistance = 0;
+  const auto test = [&](BoxCollider* collider) {
+    const Extent& extent = extents[collider->place];
+    if (extent.min.z > reach.max.z || extent.max.z < reach.min.z || extent.min.x > reach.max.x ||
+        extent.max.x < reach.min.x || extent.min.y > reach.max.y || extent.max.y < reach.min.y) {
+      return;
     }
-    BoxCollider* collider = colliders[&extent - extents.data()];
     const std::optional<float> distance = collider->Intersect(ray);
-    if (distance && *distance <= maxDistance && (!nearest || *distance < nearest->distance)) {
-      nearest = {collider, *distance, ray.PointAt(*distance)};
+    if (!distance || *distance > maxDistance) return;
+    // A tie goes to the earlier place, in whatever order the buckets are passed.
+    if (!best || *distance < bestDistance ||
+        (*distance == bestDistance && collider->place < best->place)) {
+      best = collider;
+      bestDistance = *distance;
     }
+  };
+
+  const Cells covered = CellsOf(reach);
+  if (covered.IsEmpty() || buckets.empty()) {
+    for (BoxCollider* collider : colliders) test(collider);
+  } else {
+    ForEachBucket(covered, [&](std::size_t bucket) {
+      for (BoxCollider* collider : buckets[bucket]) test(collider);
+    });
+    for (BoxCollider* collider : large) test(collider);
+  }
+  if (best && (!nearest || bestDistance < nearest->distance)) {
+    nearest = {best, bestDistance, ray.PointAt(bestDistance)};
+  }
+}
+
+void PhysicsWorld::Layer::Relist(BoxCollider& collider) {
+  const Extent& extent = extents[collider.place];
+  Cells& listed = cells[collider.place];
+  // Listed under more cells than it needs, it is only looked at more often than it needs.
+  if (!listed.IsEmpty() && listed.Hold(extent)) return;
+  const Cells now = CellsOf(extent);
+  if (now == listed) return;
+  Unlist(collider);
+  if (now.IsEmpty()) {
+    large.push_back(&collider);
+  } else {
+    ForEachBucket(now, [&](std::size_t bucket) { buckets[bucket].push_back(&collider); });
+  }
+  listed = now;
+}
+
+void PhysicsWorld::Layer::Unlist(BoxCollider& collider) {
+  const Cells& listed = cells[collider.place];
+  // From the back, where those that keep moving are, away from those that stand still.
+  const auto drop = [&collider](std::vector<BoxCollider*>& list) {
+    const auto found = std::find(list.rbegin(), list.rend(), &collider);
+    assert(found != list.rend());
+    *found = list.back();
+    list.pop_back();
+  };
+  if (listed.IsEmpty()) {
+    drop(large);
+  } else {
+    ForEachBucket(listed, [&](std::size_t bucket) { drop(buckets[bucket]); });
+  }
+}
+
+PhysicsWorld::Cells PhysicsWorld::Layer::CellsOf(const Extent& extent) {
+  // Beyond this a cell's number would not fit, and what reaches so far is better passed over.
+  constexpr float farthest = 1e12F;
+  // Written so that what is not finite fails too.
+  const auto near = [](float coordinate) { return std::abs(coordinate) < farthest; };
+  if (!(near(extent.min.x) && near(extent.min.z) && near(extent.max.x) && near(extent.max.z))) {
+    return {};
+  }
+  const Cells cells{CellOf(extent.min.x, cellWidth), CellOf(extent.min.z, cellLength),
+                    CellOf(extent.max.x, cellWidth), CellOf(extent.max.z, cellLength)};
+  const std::int64_t count = (cells.maxX - cells.minX + 1) * (cells.maxZ - cells.minZ + 1);
+  return count <= mostCells ? cells : Cells{};
+}
+
+std::int64_t PhysicsWorld::Layer::CellOf(float coordinate, float size) {
+  const float along = coordinate / size;
+  const auto whole = static_cast<std::int64_t>(along);
+  return static_cast<float>(whole) > along ? whole - 1 : whole;
+}
+
+bool PhysicsWorld::Cells::Hold(const Extent& extent) const {
+  using Layer = PhysicsWorld::Layer;
+  const auto at = [](std::int64_t cell, float size) { return static_cast<float>(cell) * size; };
+  return extent.min.x >= at(minX, Layer::cellWidth) &&
+         extent.min.z >= at(minZ, Layer::cellLength) &&
+         extent.max.x < at(maxX + 1, Layer::cellWidth) &&
+         extent.max.z < at(maxZ + 1, Layer::cellLength);
+}
+
+std::size_t PhysicsWorld::Layer::BucketOf(std::int64_t x, std::int64_t z) {
+  const auto mixed =
+      static_cast<std::uint64_t>(x) * 73'856'093U ^ static_cast<std::uint64_t>(z) * 19'349'663U;
+  return mixed % bucketCount;
+}
+
+template <class Visit>
+void PhysicsWorld::Layer::ForEachBucket(const Cells& cells, Visit visit) {
+  for (std::int64_t x = cells.minX; x <= cells.maxX; ++x) {
+    for (std::int64_t z = cells.minZ; z <= cells.maxZ; ++z) visit(BucketOf(x, z));
   }
 }
 
@@ -53,20 +149,26 @@ std::vector<const BoxCollider*> PhysicsWorld::Colliders(LayerMask mask) const {
 
 void PhysicsWorld::Add(BoxCollider& collider) {
   Layer& layer = layers.at(collider.layer);
+  if (layer.buckets.empty()) layer.buckets.resize(Layer::bucketCount);
   collider.place = layer.colliders.size();
   layer.colliders.push_back(&collider);
   layer.extents.emplace_back();
+  layer.cells.emplace_back();
+  layer.large.push_back(&collider);
   NoteMove(collider);
 }
 
 void PhysicsWorld::Remove(BoxCollider& collider) {
   Layer& layer = layers.at(collider.layer);
   if (std::exchange(collider.hasMoved, false)) std::erase(layer.moved, &collider);
+  layer.Unlist(collider);
   layer.colliders.back()->place = collider.place;
   layer.colliders[collider.place] = layer.colliders.back();
   layer.extents[collider.place] = layer.extents.back();
+  layer.cells[collider.place] = layer.cells.back();
   layer.colliders.pop_back();
   layer.extents.pop_back();
+  layer.cells.pop_back();
 }
 
 void PhysicsWorld::NoteMove(BoxCollider& collider) {

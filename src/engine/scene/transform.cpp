@@ -13,7 +13,12 @@ void Transform::Rotate(Vec3 axis, float degrees) {
 }
 
 Quat Transform::Rotation() const {
-  return parent ? parent->Rotation() * localRotation : localRotation;
+  if (!rotationIsStale) return rotation;
+  // Freshens the matrices up to the root first, so that the next move finds this stale again.
+  LocalToWorld();
+  rotation = parent ? parent->Rotation() * localRotation : localRotation;
+  rotationIsStale = false;
+  return rotation;
 }
 
 Vec3 Transform::LossyScale() const {
@@ -37,12 +42,14 @@ void Transform::Invalidate() {
   if (toWorldIsStale) return;
   toWorldIsStale = true;
   toLocalIsStale = true;
+  rotationIsStale = true;
   if (watcher) watcher->OnMoved();
   for (const auto& child : owner.Children()) child->GetTransform().Invalidate();
 }
 
 void Transform::UpdateLocalToWorld() const {
   toWorldIsStale = false;
+  ++revision;
   if (!parent) return;
   const Mat4& outer = parent->LocalToWorld();
   const Mat3 basis = localRotation == noRotation ? Mat3(1) : glm::mat3_cast(localRotation);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -60,6 +62,12 @@ class Transform final : public Object {
     if (toWorldIsStale) UpdateLocalToWorld();
     return localToWorld;
   }
+  /// Changes each time that the world matrix is worked out anew, so that what is made from it can
+  /// be kept until then.
+  std::uint64_t Revision() const {
+    LocalToWorld();
+    return revision;
+  }
   /// All zero for an object that is scaled to nothing.
   const Mat4& WorldToLocal() const {
     if (toLocalIsStale) UpdateWorldToLocal();
@@ -81,9 +89,11 @@ class Transform final : public Object {
   void UpdateLocalToWorld() const;
   void UpdateWorldToLocal() const;
 
-  // A stale transform has only stale descendants, so moving it again costs nothing.
+  // A stale transform has only stale descendants, so moving it again costs nothing. The rotation
+  // is fresh only while the matrix is.
   mutable bool toWorldIsStale = true;
   mutable bool toLocalIsStale = true;
+  mutable bool rotationIsStale = true;
   Vec3 localPosition{0};
   const Transform* parent = nullptr;  // None only for a scene's hidden root.
   Quat localRotation = noRotation;
@@ -92,6 +102,8 @@ class Transform final : public Object {
   TransformWatcher* watcher = nullptr;
   mutable Mat4 localToWorld{1};
   mutable Mat4 worldToLocal{1};
+  mutable Quat rotation = noRotation;
+  mutable std::uint64_t revision = 0;
 };
 
 }  // namespace Korvalo::Engine

@@ -15,8 +15,12 @@ Vec3 ShadowSweep(const Bounds& box, const Lighting& lighting) {
 
 void MeshRenderer::Draw(DrawList& list, const Frustum& frustum) const {
   if (!mesh || !material) return;
-  const Mat4& toWorld = GetTransform().LocalToWorld();
-  const Bounds box = mesh->bounds.Transformed(toWorld);
+  const Transform& pose = GetTransform();
+  const Mat4& toWorld = pose.LocalToWorld();
+  if (placed.mesh != mesh.get() || placed.revision != pose.Revision()) {
+    placed = {pose.Revision(), mesh.get(), mesh->bounds.Transformed(toWorld)};
+  }
+  const Bounds& box = placed.box;
   if (box.extents == Vec3(0)) return;
 
   const bool isInView = frustum.Touches(box);

@@ -16,6 +16,16 @@ class MeshRenderer final : public Drawable {
   MeshRef mesh;
   MaterialRef material;
   bool castsShadow = true;
+
+ private:
+  /// The mesh's bounds in the world, kept while neither the object nor the mesh changes.
+  struct Placed {
+    std::uint64_t revision = 0;
+    const Mesh* mesh = nullptr;
+    Bounds box;
+  };
+
+  mutable Placed placed;
 };
 
 }  // namespace Korvalo::Engine

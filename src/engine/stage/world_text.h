@@ -20,6 +20,16 @@ class WorldText final : public Drawable {
   Vec2 size{2, 1};
   /// Shown over the meshes in front of it.
   bool floats = false;
+
+ private:
+  /// Its rectangle's bounds in the world, kept while neither the object nor the size changes.
+  struct Placed {
+    std::uint64_t revision = 0;
+    Vec2 size{0};
+    Bounds box;
+  };
+
+  mutable Placed placed;
 };
 
 }  // namespace Korvalo::Engine

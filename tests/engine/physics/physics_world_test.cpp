@@ -17,7 +17,12 @@ class PhysicsWorldTest : public Testing::EngineTest {
 
   std::string HitFromAbove(float x, float reach = PhysicsWorld::unlimited,
                            LayerMask mask = allLayers) {
-    const auto hit = App().Physics().RayCast({{x, 10, 0}, {0, -3, 0}}, reach, mask);
+    return Hit({{x, 10, 0}, {0, -3, 0}}, reach, mask);
+  }
+
+  std::string Hit(const Ray& ray, float reach = PhysicsWorld::unlimited,
+                  LayerMask mask = allLayers) {
+    const auto hit = App().Physics().RayCast(ray, reach, mask);
     return hit ? hit->collider->Owner().Name() : "nothing";
   }
 };
@@ -51,6 +56,20 @@ TEST_F(PhysicsWorldTest, SeesMovesTurnsAndDeactivationAtOnce) {
   parent.GetTransform().SetLocalScale(Vec3(1));
   parent.SetActive(false);
   EXPECT_EQ(HitFromAbove(9), "nothing");
+}
+
+TEST_F(PhysicsWorldTest, FindsBoxesFarAwayLargeOrMovedAcrossTheWorld) {
+  SceneObject& traveller = Box("traveller", {0, 0, 0}, 0);
+  Box("floor", {0, -5, 0}, 0, {1000, 1, 1000});
+  for (int i = 1; i <= 40; ++i) Box(fmt::format("far {}", i), {i * 97.0F, 0, i * 61.0F}, 0);
+  EXPECT_EQ(HitFromAbove(0), "traveller");
+
+  traveller.GetTransform().SetLocalPosition({-300, 0, 250});
+  EXPECT_EQ(HitFromAbove(0), "floor");
+  EXPECT_EQ(Hit({{-300, 10, 250}, {0, -1, 0}}, 20), "traveller");
+  EXPECT_EQ(Hit({{40 * 97, 10, 40 * 61}, {0, -1, 0}}, 20), "far 40");
+  // Along the ground, through a great many squares.
+  EXPECT_EQ(Hit({{-1000, 0, 250}, {1, 0, 0}}), "traveller");
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "engine/scene/transform.h"
+
+#include "support/engine_test.h"
+
+namespace Korvalo::Engine {
+namespace {
+
+using TransformTest = Testing::EngineTest;
+
+/// The world pose is kept between reads, so a read must never hide a later move of a parent.
+TEST_F(TransformTest, WorldPoseFollowsEveryMoveOfAParentAfterItWasRead) {
+  SceneObject& base = NewObject("Base");
+  SceneObject& arm = NewObject("Arm");
+  SceneObject& hand = NewObject("Hand");
+  arm.SetParent(base);
+  hand.SetParent(arm);
+  Transform& pose = hand.GetTransform();
+  pose.SetLocalPosition({0, 0, 1});
+  const auto expectTurnedBy = [&](float degrees) {
+    EXPECT_NEAR(glm::angle(pose.Rotation() * glm::inverse(Euler({0, degrees, 0}))), 0, 1e-4F);
+    EXPECT_NEAR(glm::distance(pose.Position(), Euler({0, degrees, 0}) * worldForward), 0, 1e-5F);
+  };
+
+  expectTurnedBy(0);
+  const std::uint64_t unmoved = pose.Revision();
+  EXPECT_EQ(pose.Revision(), unmoved);
+  // Only the rotations read between the turns.
+  base.GetTransform().SetLocalEulerAngles({0, 90, 0});
+  EXPECT_NEAR(glm::angle(pose.Rotation() * glm::inverse(Euler({0, 90, 0}))), 0, 1e-4F);
+  arm.GetTransform().SetLocalEulerAngles({0, 45, 0});
+  expectTurnedBy(135);
+  EXPECT_NE(pose.Revision(), unmoved);
+
+  // Only the positions read between the turns.
+  arm.GetTransform().SetLocalEulerAngles({0, 0, 0});
+  EXPECT_NEAR(glm::distance(pose.Position(), Euler({0, 90, 0}) * worldForward), 0, 1e-5F);
+  arm.GetTransform().SetLocalEulerAngles({0, -30, 0});
+  expectTurnedBy(60);
+
+  hand.SetParent(base, false);
+  expectTurnedBy(90);
+}
+
+}  // namespace
+}  // namespace Korvalo::Engine
