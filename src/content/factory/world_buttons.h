@@ -15,7 +15,7 @@ Papermint::Upgradables::UpgradeWorldUIButton& AddPriceButton(Engine::SceneObject
                                                              std::string name,
                                                              Engine::Vec3 position, Ware ware,
                                                              const WorldButtonArt& art);
-/// Inactive.
+/// Inactive, and narrower than a price button. `position` is the badge's middle.
 Papermint::Upgradables::RewardedWorldUIButton& AddVideoButton(Engine::SceneObject& parent,
                                                               std::string name,
                                                               Engine::Vec3 position,
