@@ -30,7 +30,8 @@ constexpr Vec3 armButton{-0.8F, beltHeight + 0.42F, 1.75F};
 // video.
 constexpr Vec3 armVideoBadge{-1.45F, 1.45F, 0};
 constexpr Vec3 speedButton{pressBody.x + 0.2F, 1.5F, armButton.z};
-constexpr Vec3 pressOfferButton{speedButton.x - 0.9F, speedButton.y, 0.05F};
+// Well to the right, clear of the speed of the press before it also where buttons grow.
+constexpr Vec3 pressOfferButton{speedButton.x - 0.9F, speedButton.y, 1.2F};
 
 /// Builds one press and its offer.
 class PressBuilder {

@@ -91,7 +91,7 @@ Engine::Text& AddLine(SceneObject& button, std::string name, std::string text, c
 UpgradeWorldUIButton& AddPriceButton(SceneObject& parent, std::string name, Engine::Vec3 position,
                                      Ware ware, const WorldButtonArt& art) {
   const Look look = LookOf(ware, art);
-  SceneObject& object = AddAt(parent, std::move(name), position);
+  SceneObject& object = AddAt(AddAt(parent, name + "Place", position), name, {});
   auto& button = object.Add<UpgradeWorldUIButton>();
   button.image = AddPlate(object, look);
   button.activeSprite = look.plate;
@@ -109,7 +109,7 @@ UpgradeWorldUIButton& AddPriceButton(SceneObject& parent, std::string name, Engi
 
 RewardedWorldUIButton& AddVideoButton(SceneObject& parent, std::string name, Engine::Vec3 position,
                                       const WorldButtonArt& art) {
-  SceneObject& object = AddInactive(parent, std::move(name), position);
+  SceneObject& object = AddInactive(AddAt(parent, name + "Place", position), name, {});
   AddPlate(object, {art.videoPlate, art.video}, badgeSize, badgeIconPlace);
   const auto wordPlace =
       Engine::Layout::Centered({badgeSize.x, badgeWordSize * 1.3F}, {0, badgeWordY});
