@@ -96,6 +96,23 @@ TEST_F(PublishingPlayTest, EachOfferDoublesWhatIsCreditedForSixtyAndThenSeventyF
   }
 }
 
+TEST_F(PublishingPlayTest, TapsWhereAnArmsPriceWasStartNoVideo) {
+  Start();
+  Buy("Press0Unlock");
+  const Engine::Vec2 price = game.Look().Find("Press0Arm0Upgrade")->center;
+  for (int level = 0; level < 10; ++level) Buy("Press0Arm0Upgrade");  // Out of reach for a while.
+
+  for (int second = 1; second <= 10; ++second) {
+    game.Down(price);
+    game.Up(price);
+    game.Run(1);
+    ASSERT_EQ(game.Look().ad, AdvertKind::None) << "after " << second << " s";
+  }
+  const Drive::Sight sight = game.Look();
+  ASSERT_TRUE(sight.Find("Press0Arm0Rewarded")) << "No video was offered at all.";
+  EXPECT_FALSE(sight.Find("Press0Arm0Upgrade"));
+}
+
 TEST_F(PublishingPlayTest, ASkippedFailedOrMissingVideoGivesNothing) {
   Start();
   BuildSmallFactory();

@@ -254,7 +254,7 @@ TEST_F(ScreensTest, ATouchThatMissesTheButtonsReachesTheFactory) {
   check();
 }
 
-TEST_F(ScreensTest, EveryKindOfButtonAnswersATapWithOneSound) {
+TEST_F(ScreensTest, EveryKindOfButtonAnswersATapWithOneSoundAndANewMachineWithAFanfareBesides) {
   const auto audio = std::make_shared<Testing::RecordingAudio>();
   game.services.audio = audio;
   Start();
@@ -269,7 +269,8 @@ TEST_F(ScreensTest, EveryKindOfButtonAnswersATapWithOneSound) {
     }
     return names;
   };
-  for (const auto& [button, sound] : {std::pair{"Press0Unlock", "click"},
+  for (const auto& [button, sound] : {std::pair{"Band1Unlock", "click"},
+                                      {"Press0Unlock", "clickunlock"},
                                       {"Press0Upgrade", "click"},
                                       {"MenuButton", "click"},
                                       {"BuyArmTweak", "click"},

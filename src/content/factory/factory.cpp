@@ -10,6 +10,7 @@
 #include "engine/stage/world_text.h"
 #include "game/camera_controllers/camera_controller.h"
 #include "game/inputs/world_ui_input_handler.h"
+#include "game/upgradables/world_ui_buttons.h"
 
 namespace Korvalo::Content {
 namespace {
@@ -21,6 +22,13 @@ using Papermint::CameraControllers::CameraController;
 
 constexpr float fieldOfView = 44;
 constexpr float portraitAspect = 9.0F / 16;
+/// A window wider than it is tall shows the bands, and the price buttons with them, smaller than a
+/// portrait one of its height turned on its side would. The buttons grow in the hall by up to this
+/// much to make up for it; more, and they would touch their neighbours.
+constexpr float largestButtonGrowth = 1.3F;
+/// Beyond this shape the camera comes closer instead, as far as all the bands still fit between
+/// the screen's bars.
+constexpr float widestAspect = 1.7F;
 /// Where the controller puts the camera for one band, at the start of the line.
 constexpr Vec3 cameraStart{10, 9.5F, 2.9F};
 constexpr float cameraEndZ = paletteBay.z - 0.5F;
@@ -64,12 +72,33 @@ class PanSpeedFitter final : public Engine::Component {
 
  private:
   void OnFrame() override {
-    const Engine::Vec2 screen = glm::max(App().GetScreen().size, 1);
-    const float viewHeight = 2 * viewingDistance * std::tan(glm::radians(fieldOfView) / 2);
-    controller->panSpeed = viewHeight / std::min(screen.y, screen.x / portraitAspect);
+    const Engine::Handle<const Engine::Camera>& camera = App().GetStage().camera;
+    if (!camera) return;
+    const float screenHeight = std::max(App().GetScreen().size.y, 1);
+    controller->panSpeed = 2 * viewingDistance * camera->HalfExtents().y / screenHeight;
   }
 
   Engine::Handle<CameraController> controller;
+};
+
+/// Grows the price buttons in a window wider than it is tall.
+class ButtonSizeFitter final : public Engine::Component {
+ public:
+  std::vector<Engine::Handle<Engine::Transform>> places;  // Above the buttons, at scale 1 at first.
+
+ private:
+  void OnFrame() override {
+    const Engine::Vec2 screen = glm::max(App().GetScreen().size, 1);
+    const float aspect = screen.x / screen.y;
+    if (aspect == fittedAspect) return;
+    fittedAspect = aspect;
+    const float scale = std::clamp(aspect, 1.0F, largestButtonGrowth);
+    for (const auto& place : places) {
+      if (place) place->SetLocalScale(Vec3(scale));
+    }
+  }
+
+  float fittedAspect = 0;
 };
 
 void AddControls(SceneObject& root) {
@@ -79,6 +108,11 @@ void AddControls(SceneObject& root) {
   controller.minZ = cameraStart.z;
   controller.maxZ = cameraEndZ;
   controls.Add<PanSpeedFitter>(controller);
+  auto& fitter = controls.Add<ButtonSizeFitter>();
+  for (const auto* button : root.GetAllInChildren<Papermint::Upgradables::WorldUIButton>(
+           Engine::Search::IncludeInactive)) {
+    fitter.places.emplace_back(button->Owner().Parent()->GetTransform());
+  }
 }
 
 }  // namespace
@@ -86,6 +120,7 @@ void AddControls(SceneObject& root) {
 void ConfigureMainCamera(Engine::Camera& camera) {
   camera.fieldOfView = fieldOfView;
   camera.narrowestAspect = portraitAspect;
+  camera.widestAspect = widestAspect;
   camera.nearPlane = 4;
   camera.farPlane = horizon;
   camera.background = Colors::lawn;

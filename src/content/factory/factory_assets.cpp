@@ -71,12 +71,15 @@ FactoryMaterials MakeMaterials() {
   constexpr std::array<Color, FloorPlan::pressCount> pressColors = {
       Colors::coral,         Colors::sky,           Engine::Rgb(0xFF9A3D), Engine::Rgb(0xA687F5),
       Engine::Rgb(0x35CBC4), Engine::Rgb(0xFF86B8), Engine::Rgb(0x6A8CFF), Engine::Rgb(0xE0475B)};
-  FactoryMaterials materials{.matt = MakeMaterial(Engine::white, 0),
-                             .glossy = MakeMaterial(Engine::white, 0.3F),
-                             .ghost = MakeMaterial(Engine::Rgb(0xC4ECFF, 0.66F), 0.3F),
-                             .puff = MakeMaterial(Engine::white, 0, 0.6F),
-                             .spark = MakeMaterial(Colors::gold, 0, 0.8F),
-                             .stampPaint = MakePaint(Colors::gold)};
+  FactoryMaterials materials{
+      .matt = MakeMaterial(Engine::white, 0),
+      .glossy = MakeMaterial(Engine::white, 0.3F),
+      .ghost = MakeMaterial(Engine::Rgb(0xC4ECFF, 0.66F), 0.3F),
+      .puff = MakeMaterial(Engine::white, 0, 0.6F),
+      .spark = MakeMaterial(Colors::gold, 0, 0.8F),
+      .confetti = {MakeMaterial(Colors::coral, 0, 0.5F), MakeMaterial(Colors::sky, 0, 0.5F),
+                   MakeMaterial(Colors::gold, 0, 0.7F)},
+      .stampPaint = MakePaint(Colors::gold)};
   std::ranges::transform(pressColors, materials.pressPaints.begin(), MakePaint);
   return materials;
 }

@@ -35,6 +35,8 @@ struct FactoryMaterials {
   /// For what is on offer.
   Engine::MaterialRef ghost;
   Engine::MaterialRef puff, spark;
+  /// What a new machine bursts into, one colour each.
+  std::array<Engine::MaterialRef, 3> confetti;
   Engine::MaterialRef stampPaint;
   std::array<Engine::MaterialRef, FloorPlan::pressCount> pressPaints;
 };

@@ -26,8 +26,12 @@ constexpr Vec3 stampLanding{0, beltHeight + sheetSize.y, 0};
 
 // From the floor under a stamp. An arm's button is seen beside its head, between two belts.
 constexpr Vec3 armButton{-0.8F, beltHeight + 0.42F, 1.75F};
+// Over the arm's own display, clear of its price, so that a second tap on the price starts no
+// video.
+constexpr Vec3 armVideoBadge{-1.45F, 1.45F, 0};
 constexpr Vec3 speedButton{pressBody.x + 0.2F, 1.5F, armButton.z};
-constexpr Vec3 pressOfferButton{speedButton.x - 0.9F, speedButton.y, 0.05F};
+// Well to the right, clear of the speed of the press before it also where buttons grow.
+constexpr Vec3 pressOfferButton{speedButton.x - 0.9F, speedButton.y, 1.2F};
 
 /// Builds one press and its offer.
 class PressBuilder {
@@ -151,7 +155,7 @@ class PressBuilder {
     levels.upgradeWorldUIButton =
         AddPriceButton(object, armName + "Upgrade", armButton, Ware::ArmLevel, parts.buttons);
     levels.rewardedWorldUIButton =
-        AddVideoButton(object, armName + "Rewarded", armButton, parts.buttons);
+        AddVideoButton(object, armName + "Rewarded", armVideoBadge, parts.buttons);
     return levels;
   }
 

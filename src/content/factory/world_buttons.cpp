@@ -33,6 +33,11 @@ constexpr float levelLeft = 50;
 constexpr float priceY = -11;
 constexpr float priceSize = 37;
 constexpr float coinSize = 29;
+// The video's badge is narrower, with its icon above one word.
+constexpr Vec2 badgeSize{96, 94};
+constexpr Vec2 badgeIconPlace{0, 17};
+constexpr float badgeWordY = -25;
+constexpr float badgeWordSize = 28;
 
 struct Look {
   SpriteRef plate;
@@ -54,14 +59,15 @@ Look LookOf(Ware ware, const WorldButtonArt& art) {
 }
 
 /// The button's object with its collider, plate and icon. Returns the plate.
-Engine::Image& AddPlate(SceneObject& object, const Look& look) {
+Engine::Image& AddPlate(SceneObject& object, const Look& look, Vec2 size = plateSize,
+                        Vec2 iconAt = iconPlace) {
   object.GetTransform().SetLocalRotation(FacingPlayer(FloorPlan::cameraPitch));
   const float nearness = std::max(0.0F, object.GetTransform().Position().x - FloorPlan::origin.x);
   const float unit = look.unit * (1 - nearness * shrinkWithNearness);
-  Engine::MakeWorldCanvas(object, plateSize, unit).floats = true;
-  object.Add<Engine::BoxCollider>(Engine::Vec3(plateSize, 1));
+  Engine::MakeWorldCanvas(object, size, unit).floats = true;
+  object.Add<Engine::BoxCollider>(Engine::Vec3(size, 1));
   auto& plate = Engine::AddImage(object, "Plate", Engine::Layout::Stretched(), look.plate);
-  Engine::AddImage(object, "Icon", Engine::Layout::Centered(iconSize, iconPlace), look.icon);
+  Engine::AddImage(object, "Icon", Engine::Layout::Centered(iconSize, iconAt), look.icon);
   return plate;
 }
 
@@ -85,7 +91,7 @@ Engine::Text& AddLine(SceneObject& button, std::string name, std::string text, c
 UpgradeWorldUIButton& AddPriceButton(SceneObject& parent, std::string name, Engine::Vec3 position,
                                      Ware ware, const WorldButtonArt& art) {
   const Look look = LookOf(ware, art);
-  SceneObject& object = AddAt(parent, std::move(name), position);
+  SceneObject& object = AddAt(AddAt(parent, name + "Place", position), name, {});
   auto& button = object.Add<UpgradeWorldUIButton>();
   button.image = AddPlate(object, look);
   button.activeSprite = look.plate;
@@ -103,11 +109,12 @@ UpgradeWorldUIButton& AddPriceButton(SceneObject& parent, std::string name, Engi
 
 RewardedWorldUIButton& AddVideoButton(SceneObject& parent, std::string name, Engine::Vec3 position,
                                       const WorldButtonArt& art) {
-  SceneObject& object = AddInactive(parent, std::move(name), position);
-  AddPlate(object, {art.videoPlate, art.video});
-  AddLine(object, "Caption", "LEVEL UP",
-          {.y = captionY, .size = captionSize, .color = Engine::white});
-  AddLine(object, "Price", "FREE", {.y = priceY, .size = priceSize, .color = Engine::white});
+  SceneObject& object = AddInactive(AddAt(parent, name + "Place", position), name, {});
+  AddPlate(object, {art.videoPlate, art.video}, badgeSize, badgeIconPlace);
+  const auto wordPlace =
+      Engine::Layout::Centered({badgeSize.x, badgeWordSize * 1.3F}, {0, badgeWordY});
+  Engine::AddLabel(object, "Price", wordPlace, "FREE",
+                   {.size = badgeWordSize, .color = Engine::white, .align = TextAlign::Center});
   return object.Add<RewardedWorldUIButton>();
 }
 

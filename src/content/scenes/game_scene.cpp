@@ -1,3 +1,4 @@
+#include "content/factory/fanfare.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
 #include "framework/ui/sound/sound_system.h"
@@ -21,6 +22,7 @@ void MakeWorldButtonsClick(Engine::SceneObject& root) {
 void BuildGameScene(Engine::SceneObject& root, const GameAssets& assets) {
   BuildFactory(root, assets.factory);
   MakeWorldButtonsClick(root);
+  AddUnlockFanfare(root, *assets.factory.parts, assets.kit.sounds.unlock);
   Screens::AddHud(root, assets.kit, assets.gold);
 }
 

@@ -120,7 +120,7 @@ void AddScreenSystems(Engine::SceneObject& systems, const GameAssets& assets) {
 void AddSoundAndHaptics(Engine::SceneObject& systems, const Sounds& sounds) {
   auto& sound = Host<Systems::Audio::SoundSystem>(systems);
   sound.soundMixerGroup = std::make_shared<Engine::AudioMixerGroup>();
-  sound.uiSounds = {sounds.click, sounds.switchOn, sounds.switchOff, sounds.cash};
+  sound.uiSounds = {sounds.click, sounds.switchOn, sounds.switchOff, sounds.cash, sounds.unlock};
 
   auto& music = Host<Systems::Audio::MusicSystem>(systems);
   music.musicMixerGroup = std::make_shared<Engine::AudioMixerGroup>();

@@ -62,9 +62,10 @@ void AddCaptions(Engine::SceneObject& button, const Offer& look) {
 /// running. Returns the icon that the video's covers.
 Engine::Image& AddTag(RewardedOfferButton& offer, const WidgetKit& kit) {
   auto& tag =
-      kit.AddPill(offer.Owner(), "Tag", Layout::At(Anchor::top, {0, 2}, {116, 32}), Colors::ink);
-  offer.secondText =
-      Engine::AddLabel(tag, "Duration", Layout::Stretched({42, 0, 10, 0}), "", LightText(18));
+      kit.AddPill(offer.Owner(), "Tag", Layout::At(Anchor::top, {0, 2}, {136, 32}), Colors::ink);
+  const Layout words = Layout::Stretched({42, 0, 10, 0});
+  offer.secondText = Engine::AddLabel(tag, "Duration", words, "", LightText(18));
+  offer.lockedText = Engine::AddLabel(tag, "Opens", words, "", LightText(16));
   const Layout slot = Layout::At(Anchor::left, {26, 0}, {30, 28});
   auto& status = AddIcon(AddGroup(tag, "Status", slot), kit.art.lock, 26);
   auto& video = AddPicture(tag, "Video", slot, nullptr, Colors::ink).Owner();

@@ -34,6 +34,7 @@ Sounds Sounds::Load(Engine::AssetLibrary& assets) {
           .switchOn = LoadSound(assets, "switch_on", SoundType::ToggleButtonEnabled),
           .switchOff = LoadSound(assets, "switch_off", SoundType::ToggleButtonDisabled),
           .cash = LoadSound(assets, "cash", SoundType::CurrencyUpdate),
+          .unlock = LoadSound(assets, "unlock", SoundType::None),
           .music = LoadMusic(assets)};
 }
 

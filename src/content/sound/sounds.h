@@ -11,6 +11,8 @@ struct Sounds {
   static Sounds Load(Engine::AssetLibrary& assets);
 
   Engine::AssetRef<const Systems::Audio::Sound> click, switchOn, switchOff, cash;
+  /// For a new band, press or arm.
+  Engine::AssetRef<const Systems::Audio::Sound> unlock;
   Engine::AssetRef<const Systems::Audio::Music> music;
 };
 

@@ -34,7 +34,8 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 Vec2 Camera::HalfExtents() const {
   const Vec2 size = ScreenSize();
   const float aspect = size.x / size.y;
-  const float width = std::tan(glm::radians(fieldOfView) / 2) * std::max(aspect, narrowestAspect);
+  const float width = std::tan(glm::radians(fieldOfView) / 2) *
+                      std::min(std::max(aspect, narrowestAspect), widestAspect);
   return {width, width / aspect};
 }
 

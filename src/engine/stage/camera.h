@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/component.h"
 
@@ -24,6 +26,8 @@ class Camera final : public Component {
   float fieldOfView = 60;
   /// On a screen whose width over height is below this, the view grows taller instead of narrower.
   float narrowestAspect = 0;
+  /// On a screen whose width over height is above this, the view grows shorter instead of wider.
+  float widestAspect = std::numeric_limits<float>::max();
   float nearPlane = 0.3F;
   float farPlane = 1000;
   Color background = black;

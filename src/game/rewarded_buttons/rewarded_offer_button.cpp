@@ -17,11 +17,18 @@ constexpr float shortestOffer = 60;
 constexpr float longestOffer = 120;
 constexpr float offerGrowth = 15;
 
+/// Only the presses can be named: a play time would read as a countdown.
+std::string LockedInfo(int pressCount) {
+  if (pressCount <= 0) return "Locked";
+  return fmt::format("{} {}", pressCount, pressCount == 1 ? "press" : "presses");
+}
+
 }  // namespace
 
 void RewardedOfferButton::OnEnable() {
   DisableButton();
   SetSecondInfoText();
+  ShowLockedText(!HasFirstEnabled());
 }
 
 void RewardedOfferButton::OnDisable() {
@@ -30,6 +37,7 @@ void RewardedOfferButton::OnDisable() {
 }
 
 void RewardedOfferButton::EnableButton() {
+  ShowLockedText(false);
   enableButton = true;
   disableImage->SetActive(false);
   doubleText->SetActive(true);
@@ -48,9 +56,13 @@ Engine::Routine RewardedOfferButton::_EnableOfferButton() {
   if (self && !isOfferRunning) EnableButton();
 }
 
-bool RewardedOfferButton::GetFirstEnable() {
+bool RewardedOfferButton::HasFirstEnabled() {
   if (!firstEnable) firstEnable = GetSaver().GetValue(offerFirstEnableValueKey, false);
-  if (*firstEnable) return true;
+  return *firstEnable;
+}
+
+bool RewardedOfferButton::GetFirstEnable() {
+  if (HasFirstEnabled()) return true;
   if (!IsEnableRuleMet()) return false;
   firstEnable = true;
   GetSaver().SetValue(offerFirstEnableValueKey, true);
@@ -108,6 +120,13 @@ void RewardedOfferButton::EndOffer() {
   isOfferRunning = false;
   Tweens().Kill(GetTransform());
   DisableOfferEvent();
+}
+
+void RewardedOfferButton::ShowLockedText(bool isLocked) {
+  secondText->Owner().SetActive(!isLocked);
+  if (!lockedText) return;
+  lockedText->Owner().SetActive(isLocked);
+  if (isLocked) lockedText->text = LockedInfo(GetEnableRule(*remoteConfigurationSystem).pressCount);
 }
 
 Korvalo::Systems::Save::Saver& RewardedOfferButton::GetSaver() const {

@@ -23,6 +23,9 @@ class RewardedOfferButton : public Engine::Component {
   Engine::Handle<Engine::SceneObject> disableImage;  // Shown while the button is unusable.
   Engine::Handle<Engine::SceneObject> doubleText;    // Shown while it is usable.
   Engine::Handle<Engine::Image> fillDisableImage;    // What is left of a running offer.
+  /// Stands in for the duration until the offer first opens, so that nothing on a locked button
+  /// reads as a countdown. It tells what opens the offer where the rule allows. May be empty.
+  Engine::Handle<Engine::Text> lockedText;
   std::string offerDurationValueKey = "OfferDuration";
   std::string offerFirstEnableValueKey = "OfferFirstEnable";
 
@@ -51,6 +54,8 @@ class RewardedOfferButton : public Engine::Component {
   void OnFrame() override { timer += GetTime().Delta(); }
 
   bool GetFirstEnable();
+  bool HasFirstEnabled();
+  void ShowLockedText(bool isLocked);
   virtual EnableRule GetEnableRule(const RemoteConfigurationSystem& remote) const;
   bool IsEnableRuleMet() const;
 

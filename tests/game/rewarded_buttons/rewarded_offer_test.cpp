@@ -24,6 +24,7 @@ class RewardedOfferTest : public Testing::PublishingTest {
     object.Add<Saver>(name, "1");
     auto& button = object.Add<Kind>();
     button.secondText = AddLabel(object, "Seconds", {}, "", {});
+    button.lockedText = AddLabel(object, "Opens", {}, "", {});
     button.fillDisableImage = AddImage(object, "Fill", {}, nullptr);
     button.disableImage = button.fillDisableImage->Owner();
     button.doubleText = object.AddChild("Double");
@@ -48,6 +49,13 @@ class RewardedOfferTest : public Testing::PublishingTest {
   static bool IsUsable(const RewardedOfferButton& button) {
     return button.doubleText->IsActiveSelf() && !button.disableImage->IsActiveSelf();
   }
+  /// What the button's tag reads, of the duration and the locked text.
+  static std::string Tag(const RewardedOfferButton& button) {
+    for (const auto& text : {button.secondText, button.lockedText}) {
+      if (text->Owner().IsActiveSelf()) return text->text;
+    }
+    return "";
+  }
   static float Multiplier() { return System<MachineSystem>().IncomeOfferMultiplier(); }
 
   Engine::Handle<RewardedOfferButton> speed;
@@ -64,6 +72,33 @@ TEST_F(RewardedOfferTest, OffersOpenAtTwoAndAtThreePresses) {
   EXPECT_FALSE(IsUsable(*income));
   OpenPress();
   EXPECT_TRUE(IsUsable(*income));
+}
+
+TEST_F(RewardedOfferTest, ALockedOfferNamesThePressesThatOpenItInPlaceOfItsDuration) {
+  LaunchToPlaying();
+  OpenPress();
+  EXPECT_EQ(Tag(*speed), "2 presses");
+  EXPECT_EQ(Tag(*income), "3 presses");
+  OpenPress();
+  EXPECT_EQ(Tag(*speed), "60 秒");
+  EXPECT_EQ(Tag(*income), "3 presses");
+}
+
+TEST_F(RewardedOfferTest,
+       AnOfferThatOnlyPlayTimeOpensNamesNoTimeAndOnceOpenShowsItsDurationAtOnce) {
+  remote->values = {{"speedOfferButtonEnableDuration", 30},
+                    {"speedOfferButtonEnableMachineCount", 0},
+                    {"incomeOfferButtonEnableMachineCount", 1}};
+  LaunchToPlaying();
+  EXPECT_EQ(Tag(*speed), "Locked");
+  EXPECT_EQ(Tag(*income), "1 press");
+  RunSeconds(30);
+  ASSERT_TRUE(IsUsable(*speed));
+
+  PauseAndRestart();
+  LaunchToReady();
+  EXPECT_FALSE(IsUsable(*speed));
+  EXPECT_EQ(Tag(*speed), "60 秒");
 }
 
 TEST_F(RewardedOfferTest, AnOfferThatPlayTimeHasOpenedOnlyWaitsForPlayAndAVideoInLaterRuns) {
