@@ -103,7 +103,8 @@ TEST_P(FactoryButtonsTest, AreLargeApartAndWithinReachAtEveryBandCount) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryButtonsTest,
                          ::testing::Values(Engine::IVec2(540, 960), Engine::IVec2(1080, 2400),
-                                           Engine::IVec2(960, 540), Engine::IVec2(1280, 720)));
+                                           Engine::IVec2(960, 540), Engine::IVec2(1280, 720),
+                                           Engine::IVec2(1200, 500)));
 
 TEST_F(FactoryTest, TheFactoryFollowsTheFingerAlsoAfterTheWindowWasResized) {
   Start();
