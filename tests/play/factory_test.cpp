@@ -61,10 +61,10 @@ class FactoryTest : public PlayTest {
   }
 
   void ExpectUsableButtons() {
-    // By the shorter side, so that a landscape window is held to nearly what a portrait one of the
-    // same width shows; the screen's bars leave a wide window less room for all five bands.
+    // By the shorter side, so that a landscape window is held to what a portrait one of the same
+    // width shows.
     const Vec2 screen = game.device->screen.size;
-    const float smallest = (screen.x > screen.y ? 32 : 40) * std::min(screen.x, screen.y) / 540;
+    const float smallest = 40 * std::min(screen.x, screen.y) / 540;
     const std::vector<Button> all = WorldButtons();
     ASSERT_GE(all.size(), pressCount);
     for (const Button& distant : all) {
@@ -103,7 +103,8 @@ TEST_P(FactoryButtonsTest, AreLargeApartAndWithinReachAtEveryBandCount) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryButtonsTest,
                          ::testing::Values(Engine::IVec2(540, 960), Engine::IVec2(1080, 2400),
-                                           Engine::IVec2(960, 540), Engine::IVec2(1280, 720)));
+                                           Engine::IVec2(960, 540), Engine::IVec2(1280, 720),
+                                           Engine::IVec2(1200, 500)));
 
 TEST_F(FactoryTest, TheFactoryFollowsTheFingerAlsoAfterTheWindowWasResized) {
   Start();

@@ -285,6 +285,26 @@ TEST_F(ScreensTest, EveryKindOfButtonAnswersATapWithOneSoundAndANewMachineWithAF
   }
 }
 
+TEST_F(ScreensTest, AFanfareGreetsOnlyAMachineThatThePlayerBuysNotOneRestoredAtLaunch) {
+  const auto audio = std::make_shared<Testing::RecordingAudio>();
+  game.services.audio = audio;
+  const auto fanfares = [&] {
+    const auto& sounds = SystemRef<Systems::Audio::SoundSystem>()->uiSounds;
+    const auto unlock = std::ranges::find(sounds, std::string("unlock"),
+                                          [](const auto& sound) { return sound->name; });
+    return std::ranges::count(audio->Take(), (*unlock)->clip,
+                              &Testing::RecordingAudio::Start::clip);
+  };
+  Start();
+  for (const char* machine : {"Band1Unlock", "Press0Unlock", "Press1Unlock", "Press0Arm1Unlock"}) {
+    Buy(machine);
+    EXPECT_EQ(fanfares(), 1) << machine;
+  }
+  Restart();
+  game.Run(5);
+  EXPECT_EQ(fanfares(), 0);
+}
+
 TEST_F(ScreensTest, OnlyATapOutsideItsCardClosesAPopUp) {
   Start();
   Press("MenuButton");

@@ -25,10 +25,13 @@ constexpr float portraitAspect = 9.0F / 16;
 /// A window wider than it is tall shows the bands, and the price buttons with them, smaller than a
 /// portrait one of its height turned on its side would. The buttons grow in the hall by up to this
 /// much to make up for it; more, and they would touch their neighbours.
-constexpr float largestButtonGrowth = 1.3F;
-/// Beyond this shape the camera comes closer instead, as far as all the bands still fit between
-/// the screen's bars.
-constexpr float widestAspect = 1.7F;
+constexpr float largestButtonGrowth = 1.36F;
+/// Beyond this shape the camera comes closer instead, as far as all the bands still fit above the
+/// banner; the screen's bars stand aside in the left corners there.
+constexpr float widestAspect = 1.35F;
+/// Beyond this shape the camera comes no closer, or the bands would no longer fit in the window's
+/// height; a wider window sees more of the line instead.
+constexpr float shortestAspect = 16.0F / 9;
 /// Where the controller puts the camera for one band, at the start of the line.
 constexpr Vec3 cameraStart{10, 9.5F, 2.9F};
 constexpr float cameraEndZ = paletteBay.z - 0.5F;
@@ -121,6 +124,7 @@ void ConfigureMainCamera(Engine::Camera& camera) {
   camera.fieldOfView = fieldOfView;
   camera.narrowestAspect = portraitAspect;
   camera.widestAspect = widestAspect;
+  camera.shortestAspect = shortestAspect;
   camera.nearPlane = 4;
   camera.farPlane = horizon;
   camera.background = Colors::lawn;

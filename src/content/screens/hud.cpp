@@ -1,5 +1,7 @@
 #include "content/screens/hud.h"
 
+#include <optional>
+
 #include "content/screens/offer_buttons.h"
 #include "framework/flow/currency_panel/currency_panel_handler.h"
 #include "framework/ui/settings/settings_panel.h"
@@ -10,8 +12,34 @@
 namespace Korvalo::Content::Screens {
 namespace {
 
-void AddMoney(Engine::SceneObject& area, const WidgetKit& kit,
-              Engine::AssetRef<CurrencyData> gold) {
+constexpr float leftMargin = 150;  // From the left edge, clear of the game's badge in its corner.
+
+/// In a window wider than it is tall, the bars stand in the corners on the left, over the lawn,
+/// and leave the whole height to the bands.
+class HudShaper final : public Engine::Component {
+ public:
+  struct Place {
+    Engine::Handle<Engine::RectTransform> rect;
+    Layout portrait, landscape;
+  };
+  std::vector<Place> places;
+
+ private:
+  void OnFrame() override {
+    const Engine::Vec2 screen = App().GetScreen().size;
+    const bool wide = screen.x > screen.y;
+    if (shaped && *shaped == wide) return;
+    shaped = wide;
+    for (const Place& place : places) {
+      if (place.rect) place.rect->Place(wide ? place.landscape : place.portrait);
+    }
+  }
+
+  std::optional<bool> shaped;
+};
+
+Engine::SceneObject& AddMoney(Engine::SceneObject& area, const WidgetKit& kit,
+                              Engine::AssetRef<CurrencyData> gold) {
   auto& pill =
       kit.AddPill(area, "Money", Layout::At(Anchor::top, {0, -50}, {264, 68}), Colors::ink);
   auto& panel = pill.Add<Systems::Currency::CurrencyPanelHandler>();
@@ -19,6 +47,7 @@ void AddMoney(Engine::SceneObject& area, const WidgetKit& kit,
   panel.currencyImage = AddIcon(pill, kit.art.coin, 60, Anchor::left, {35, 0});
   panel.currencyText =
       Engine::AddLabel(pill, "Amount", Layout::Stretched({70, 4, 26, 4}), "", LightText(40));
+  return pill;
 }
 
 Engine::SceneObject& AddBoostBadge(Engine::SceneObject& income, const WidgetKit& kit) {
@@ -31,13 +60,14 @@ Engine::SceneObject& AddBoostBadge(Engine::SceneObject& income, const WidgetKit&
   return badge;
 }
 
-void AddIncome(Engine::SceneObject& area, const WidgetKit& kit) {
+Engine::SceneObject& AddIncome(Engine::SceneObject& area, const WidgetKit& kit) {
   auto& tab =
       kit.AddPanel(area, "Income", Layout::At(Anchor::top, {0, -92}, {176, 60}), Colors::ink, 20);
   kit.AddPanel(tab, "Face", Layout::Stretched(3), Colors::deepMint, 17);
   auto& panel = tab.Add<Papermint::UIPanels::CurrencyPerSecondPanel>();
   panel.text = Engine::AddLabel(tab, "Rate", Layout::Stretched({14, 3, 14, 22}), "", LightText(23));
   panel.multiplierImage = AddBoostBadge(tab, kit);
+  return tab;
 }
 
 void AddSettingsButton(Engine::SceneObject& area, const WidgetKit& kit) {
@@ -91,14 +121,28 @@ void AddHud(Engine::SceneObject& parent, const WidgetKit& kit,
             Engine::AssetRef<CurrencyData> gold) {
   // Over the pop-ups' shade, since the player shops in one of them.
   Engine::SceneObject& counters = AddHudCanvas(parent, "Counters", Depth::Counters);
-  AddIncome(counters, kit);  // First, so that it hangs from under the money.
-  AddMoney(counters, kit, std::move(gold));
+  // First, so that it hangs from under the money.
+  Engine::SceneObject& income = AddIncome(counters, kit);
+  Engine::SceneObject& money = AddMoney(counters, kit, std::move(gold));
 
   Engine::SceneObject& buttons = AddHudCanvas(parent, "Buttons", Depth::Hud);
   AddSettingsButton(buttons, kit);
   Engine::SceneObject& bar = AddBottomBar(buttons);
   AddOfferButtons(bar, kit);
   AddMenuButton(bar, kit);
+
+  auto& shaper = buttons.Add<HudShaper>();
+  // From the top and bottom middle to the left corners, by the same height.
+  const auto moveLeft = [&](Engine::SceneObject& object, Engine::Vec2 corner) {
+    auto& rect = object.Require<Engine::RectTransform>();
+    const Layout portrait = Layout::At(rect.AnchorMin(), rect.AnchoredPosition(), rect.SizeDelta());
+    const Engine::Vec2 shift(rect.SizeDelta().x / 2 + leftMargin, 0);
+    shaper.places.push_back(
+        {rect, portrait, Layout::At(corner, portrait.position + shift, rect.SizeDelta())});
+  };
+  moveLeft(money, Anchor::topLeft);
+  moveLeft(income, Anchor::topLeft);
+  moveLeft(bar, {0, aboveBanner.y});
 }
 
 }  // namespace Korvalo::Content::Screens

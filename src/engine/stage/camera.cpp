@@ -34,9 +34,10 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 Vec2 Camera::HalfExtents() const {
   const Vec2 size = ScreenSize();
   const float aspect = size.x / size.y;
-  const float width = std::tan(glm::radians(fieldOfView) / 2) *
-                      std::min(std::max(aspect, narrowestAspect), widestAspect);
-  return {width, width / aspect};
+  const float shaped = std::min(aspect, shortestAspect);
+  const float height = std::tan(glm::radians(fieldOfView) / 2) *
+                       std::min(std::max(shaped, narrowestAspect), widestAspect) / shaped;
+  return {height * aspect, height};
 }
 
 View Camera::GetView() const {

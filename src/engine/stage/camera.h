@@ -28,6 +28,9 @@ class Camera final : public Component {
   float narrowestAspect = 0;
   /// On a screen whose width over height is above this, the view grows shorter instead of wider.
   float widestAspect = std::numeric_limits<float>::max();
+  /// On a screen whose width over height is above this, the view keeps the height that it has here
+  /// and grows wider again, so that a very wide screen sees no less of the world's height.
+  float shortestAspect = std::numeric_limits<float>::max();
   float nearPlane = 0.3F;
   float farPlane = 1000;
   Color background = black;

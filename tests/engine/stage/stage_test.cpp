@@ -40,6 +40,22 @@ TEST_F(StageTest, ScreenPointsRaysAndTheProjectionAgree) {
   EXPECT_THAT(Vec3((Vec2(clip) / clip.w + 1.0F) * Vec2(270, 480), clip.w), IsAt(330, 720, 8));
 }
 
+TEST_F(StageTest, TheViewKeepsItsWidthThenItsHeightOnAScreenOfAnyShape) {
+  camera.narrowestAspect = 0.5F;
+  camera.widestAspect = 1.5F;
+  camera.shortestAspect = 2;
+  // At 90 degrees, half a view is as wide or as high as the screen's shape allows, at distance 1.
+  for (const auto& [size, half] : {std::pair{IVec2(400, 1000), Vec2(0.5F, 1.25F)},
+                                   {IVec2(500, 1000), Vec2(0.5F, 1)},
+                                   {IVec2(1000, 1000), Vec2(1, 1)},
+                                   {IVec2(1500, 1000), Vec2(1.5F, 1)},
+                                   {IVec2(2000, 1000), Vec2(1.5F, 0.75F)},
+                                   {IVec2(3000, 1000), Vec2(2.25F, 0.75F)}}) {
+    device->screen = Screen::Whole(size);
+    EXPECT_THAT(Vec3(camera.HalfExtents(), 0), IsAt(half.x, half.y, 0)) << size.x;
+  }
+}
+
 TEST_F(StageTest, CollectsWhatIsSeenOrCastsAShadowIntoView) {
   New<Sun>().lighting.sunDirection = {0, -1, 0};
   for (const Vec3& position : {Vec3(0, 0, 0), Vec3(0, 20, 0), Vec3(0, 0, 40), Vec3(20, 0, 0)}) {
