@@ -142,7 +142,8 @@ void AddHud(Engine::SceneObject& parent, const WidgetKit& kit,
   };
   moveLeft(money, Anchor::topLeft);
   moveLeft(income, Anchor::topLeft);
-  moveLeft(bar, {0, aboveBanner.y});
+  // Its height is the banner's, which its follower keeps.
+  moveLeft(bar, Anchor::bottomLeft);
 }
 
 }  // namespace Korvalo::Content::Screens
