@@ -42,7 +42,10 @@ void MeshBatches::Gather(const Engine::DrawList& list, bool withShadows) {
   meshes.Sweep();
   Sort(list, withShadows);
   pictures.Fill([this] { Batch(); });
-  Upload<MeshInstance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+}
+
+void MeshBatches::Upload() const {
+  Platform::Upload<MeshInstance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
 }
 
 const MeshBatches::KnownMesh& MeshBatches::Know(const Engine::Mesh& mesh) {
