@@ -15,7 +15,7 @@ Ray::Ray(Vec3 origin, Vec3 direction)
     : origin(origin), direction(direction == Vec3(0) ? direction : glm::normalize(direction)) {}
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
-  const Mat3 basis = glm::mat3_cast(rotation);
+  const Mat3 basis = rotation == noRotation ? Mat3(1) : glm::mat3_cast(rotation);
   return {Vec4(basis[0] * scale.x, 0), Vec4(basis[1] * scale.y, 0), Vec4(basis[2] * scale.z, 0),
           Vec4(position, 1)};
 }
