@@ -5,9 +5,16 @@
 
 namespace Korvalo::Engine {
 
+namespace {
+
+/// As glm::abs, without a branch for each component.
+Vec3 Size(Vec4 column) { return {std::fabs(column.x), std::fabs(column.y), std::fabs(column.z)}; }
+
+}  // namespace
+
 Bounds Bounds::Transformed(const Mat4& matrix) const {
-  const Vec3 reach = glm::abs(Vec3(matrix[0])) * extents.x + glm::abs(Vec3(matrix[1])) * extents.y +
-                     glm::abs(Vec3(matrix[2])) * extents.z;
+  const Vec3 reach =
+      Size(matrix[0]) * extents.x + Size(matrix[1]) * extents.y + Size(matrix[2]) * extents.z;
   return {TransformPoint(matrix, center), reach};
 }
 
