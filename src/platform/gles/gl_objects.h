@@ -43,6 +43,8 @@ using Shorts4 = glm::vec<4, std::uint16_t>;
 /// One share at a time, which the compiler makes into far fewer instructions than glm's vectors.
 inline Bytes4 ToBytes(Engine::Vec4 shares) {
   const auto byte = [](float share) {
+    // Never negative once clamped, so that cutting off what follows the point rounds it.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint8_t>(std::clamp(share, 0.0F, 1.0F) * 255.0F + 0.5F);
   };
   return {byte(shares.x), byte(shares.y), byte(shares.z), byte(shares.w)};
