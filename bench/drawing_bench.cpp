@@ -35,7 +35,7 @@ class FactoryInView {
   Drive::Driver game;
 };
 
-/// From the scene to filled buffers: culling, canvases, sorting, typesetting and uploading.
+/// From the scene to batches: culling, canvases, sorting and typesetting, but not the uploads.
 void PrepareDrawing(benchmark::State& state) {
   FactoryInView factory;
   factory.PanTo(state.range(0));

@@ -76,8 +76,10 @@ class CameraPan {
 };
 
 /// The frame that a phone runs: simulated, and then prepared for drawing at 540x960 on High as the
-/// window's frame is, up to the driver's work, while the camera pans along its whole way and back
-/// over one period of the save. Counted with callgrind as FullFactoryFrame is.
+/// window's frame is, up to its first GL call, while the camera pans along its whole way and back
+/// over one period of the save. It leaves out the uploads of the frame's instances and quads, which
+/// are the driver's work, and the GL calls that only a mesh, a picture or a glyph seen for the
+/// first time makes, which the warm-up has made. Counted with callgrind as FullFactoryFrame is.
 void DrawnFullFactoryFrame(benchmark::State& state) {
   constexpr int framesOfAPan = 5400;
   Drive::Driver driver;

@@ -5,9 +5,16 @@
 
 namespace Korvalo::Engine {
 
+namespace {
+
+/// As glm::abs, without a branch for each component.
+Vec3 Size(Vec4 column) { return {std::fabs(column.x), std::fabs(column.y), std::fabs(column.z)}; }
+
+}  // namespace
+
 Bounds Bounds::Transformed(const Mat4& matrix) const {
-  const Vec3 reach = glm::abs(Vec3(matrix[0])) * extents.x + glm::abs(Vec3(matrix[1])) * extents.y +
-                     glm::abs(Vec3(matrix[2])) * extents.z;
+  const Vec3 reach =
+      Size(matrix[0]) * extents.x + Size(matrix[1]) * extents.y + Size(matrix[2]) * extents.z;
   return {TransformPoint(matrix, center), reach};
 }
 
@@ -15,7 +22,7 @@ Ray::Ray(Vec3 origin, Vec3 direction)
     : origin(origin), direction(direction == Vec3(0) ? direction : glm::normalize(direction)) {}
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
-  const Mat3 basis = glm::mat3_cast(rotation);
+  const Mat3 basis = rotation == noRotation ? Mat3(1) : glm::mat3_cast(rotation);
   return {Vec4(basis[0] * scale.x, 0), Vec4(basis[1] * scale.y, 0), Vec4(basis[2] * scale.z, 0),
           Vec4(position, 1)};
 }

@@ -78,6 +78,7 @@ void SceneObject::SetParent(SceneObject& newParent, bool worldPositionStays) {
     transform.localPosition = TransformPoint(outer.WorldToLocal(), transform.Position());
     transform.localRotation = glm::conjugate(outer.Rotation()) * transform.Rotation();
     if (hasVolume) transform.localScale = transform.LossyScale() / outerScale;
+    transform.basisIsStale = true;
   }
   const Vec3 position = transform.localPosition;
   newParent.Adopt(LeaveParent());

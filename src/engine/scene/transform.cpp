@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -52,10 +53,11 @@ void Transform::UpdateLocalToWorld() const {
   ++revision;
   if (!parent) return;
   const Mat4& outer = parent->LocalToWorld();
-  const Mat3 basis = localRotation == noRotation ? Mat3(1) : glm::mat3_cast(localRotation);
-  for (int i = 0; i < 3; ++i) {
-    localToWorld[i] = Vec4(TransformVector(outer, basis[i] * localScale[i]), 0);
+  if (std::exchange(basisIsStale, false)) {
+    localBasis = localRotation == noRotation ? Mat3(1) : glm::mat3_cast(localRotation);
+    for (int i = 0; i < 3; ++i) localBasis[i] *= localScale[i];
   }
+  for (int i = 0; i < 3; ++i) localToWorld[i] = Vec4(TransformVector(outer, localBasis[i]), 0);
   localToWorld[3] = Vec4(TransformPoint(outer, localPosition), 1);
 }
 

@@ -31,8 +31,14 @@ class Transform final : public Object {
   Vec3 LocalScale() const { return localScale; }
   Vec3 LocalEulerAngles() const { return EulerAngles(localRotation); }
   void SetLocalPosition(Vec3 position) { Change(localPosition, position); }
-  void SetLocalRotation(Quat rotation) { Change(localRotation, rotation); }
-  void SetLocalScale(Vec3 scale) { Change(localScale, scale); }
+  void SetLocalRotation(Quat rotation) {
+    basisIsStale = true;
+    Change(localRotation, rotation);
+  }
+  void SetLocalScale(Vec3 scale) {
+    basisIsStale = true;
+    Change(localScale, scale);
+  }
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
   /// About the object's own axis.
   void Rotate(Vec3 axis, float degrees);
@@ -94,12 +100,15 @@ class Transform final : public Object {
   mutable bool toWorldIsStale = true;
   mutable bool toLocalIsStale = true;
   mutable bool rotationIsStale = true;
+  mutable bool basisIsStale = true;
   Vec3 localPosition{0};
   const Transform* parent = nullptr;  // None only for a scene's hidden root.
   Quat localRotation = noRotation;
   Vec3 localScale{1};
   SceneObject& owner;
   TransformWatcher* watcher = nullptr;
+  /// The local rotation and scale as a matrix, kept while neither changes.
+  mutable Mat3 localBasis{1};
   mutable Mat4 localToWorld{1};
   mutable Mat4 worldToLocal{1};
   mutable Quat rotation = noRotation;

@@ -44,6 +44,7 @@ void FlatBatches::Gather(const Engine::DrawList& list) {
     Add(list.floatingFlats, worldToClip);
     Add(list.screenFlats, ScreenToClip(screenSize));
   });
+  texts.Forget();
 }
 
 void FlatBatches::Add(std::span<const Engine::FlatDraw> flats, const Mat4& toClip) {
@@ -77,7 +78,7 @@ void FlatBatches::Add(const Plane& plane, const Engine::Rect& rect, const Engine
   const float opacity = look.opacity * style.color.a;
   if (opacity <= 0) return;
 
-  const auto glyphs = typesetter.Set(look.text, style, rect);
+  const auto glyphs = texts.Set(look.text, style, rect);
   // All outlines go first: each would otherwise bite into the letter before it.
   if (style.outlineWidth > 0) {
     AddGlyphs(plane, glyphs, style.outlineColor * Vec4(1, 1, 1, opacity),

@@ -8,7 +8,7 @@
 #include "engine/graphics/draw_list.h"
 #include "platform/gles/atlas.h"
 #include "platform/text/font.h"
-#include "platform/text/typesetter.h"
+#include "platform/text/kept_texts.h"
 
 namespace Korvalo::Platform {
 
@@ -52,7 +52,7 @@ class FlatBatches {
   Engine::Vec2 PixelsPerUnit(const Plane& plane, Engine::Vec2 point) const;
 
   Font font;
-  Typesetter typesetter{font};
+  KeptTexts texts{font};
   Atlas atlas{2048, 1};
 
   Engine::Vec2 screenSize{0};

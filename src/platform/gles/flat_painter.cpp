@@ -21,10 +21,11 @@ FlatPainter::FlatPainter(const std::filesystem::path& fontFile)
   SetAttribute<FlatVertex>(3, 1, GL_FLOAT, offsetof(FlatVertex, glyphEdge));
 }
 
-void FlatPainter::Prepare(const Engine::DrawList& list) {
-  batches.Gather(list);
+void FlatPainter::Prepare(const Engine::DrawList& list) { batches.Gather(list); }
+
+void FlatPainter::Upload() {
   ReserveIndices(batches.Quads().size());
-  Upload(GL_ARRAY_BUFFER, vertices, batches.Quads(), GL_STREAM_DRAW);
+  Platform::Upload(GL_ARRAY_BUFFER, vertices, batches.Quads(), GL_STREAM_DRAW);
 }
 
 int FlatPainter::DrawAmongMeshes() const {
@@ -50,7 +51,7 @@ void FlatPainter::ReserveIndices(std::size_t quads) {
     for (const std::uint32_t corner : quadCorners) corners.push_back(4 * quad + corner);
   }
   glBindVertexArray(layout);
-  Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices, corners, GL_STATIC_DRAW);
+  Platform::Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices, corners, GL_STATIC_DRAW);
 }
 
 int FlatPainter::Draw(std::size_t beginQuad, std::size_t endQuad) const {

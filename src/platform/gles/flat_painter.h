@@ -13,6 +13,7 @@ class FlatPainter {
   explicit FlatPainter(const std::filesystem::path& fontFile);
 
   void Prepare(const Engine::DrawList& list);
+  void Upload();
 
   /// Those that meshes can hide.
   int DrawAmongMeshes() const;

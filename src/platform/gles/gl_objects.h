@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -39,8 +40,14 @@ using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 using Bytes4 = glm::vec<4, std::uint8_t>;
 using Shorts4 = glm::vec<4, std::uint16_t>;
 
+/// One share at a time, which the compiler makes into far fewer instructions than glm's vectors.
 inline Bytes4 ToBytes(Engine::Vec4 shares) {
-  return glm::clamp(shares, 0.0F, 1.0F) * 255.0F + 0.5F;
+  const auto byte = [](float share) {
+    // Never negative once clamped, so that cutting off what follows the point rounds it.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return static_cast<std::uint8_t>(std::clamp(share, 0.0F, 1.0F) * 255.0F + 0.5F);
+  };
+  return {byte(shares.x), byte(shares.y), byte(shares.z), byte(shares.w)};
 }
 
 /// Leaves the buffer bound.

@@ -27,12 +27,18 @@ class GlesRenderer::Passes {
     flats.Prepare(list);
   }
 
+  void Upload() {
+    meshes.Upload();
+    flats.Upload();
+  }
+
   void Draw(const Engine::DrawList& list, const Quality& quality) {
     const GLuint screen = GetInteger(GL_DRAW_FRAMEBUFFER_BINDING);
     // Samples resolve only into the format that they are in.
     const GLenum format = GetInteger(GL_ALPHA_BITS) > 0 ? GL_RGBA8 : GL_RGB8;
     const bool isMultisampled = quality.samples > 0 && !list.meshes.empty();
     Prepare(list, quality);
+    Upload();
 
     drawCalls = meshes.DrawShadows();
     if (isMultisampled) {

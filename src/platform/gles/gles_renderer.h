@@ -18,7 +18,8 @@ class GlesRenderer final : public Engine::Renderer {
 
   void Draw(const Engine::DrawList& list, int qualityLevel) override;
 
-  /// The first half of Draw, for measuring: it batches the list and hands the data to the driver.
+  /// The part of Draw that comes before handing the frame to the driver, for measuring: it batches
+  /// the list. Only a mesh, a picture or a glyph that it has not seen before makes it call GL.
   void Prepare(const Engine::DrawList& list, int qualityLevel);
 
   /// Of the last frame, the shadow pass included.

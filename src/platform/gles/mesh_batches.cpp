@@ -23,9 +23,15 @@ std::uint64_t LeadingBits(float value, int count) {
 
 std::uint64_t Field(auto value, int bit) { return static_cast<std::uint64_t>(value) << bit; }
 
+/// The Z of the point in the view, in the same steps as the whole point would take.
+float ViewDepth(const Engine::Mat4& worldToView, Engine::Vec4 point) {
+  return worldToView[0].z * point.x + worldToView[1].z * point.y + worldToView[2].z * point.z +
+         worldToView[3].z;
+}
+
 std::uint64_t OrderWithinMesh(const MeshDraw& draw, const Engine::View& view, bool castsShadow) {
   const Role seen = castsShadow ? Role::SeenAndCasting : Role::Seen;
-  const float depth = Engine::TransformPoint(view.worldToView, draw.toWorld[3]).z;
+  const float depth = ViewDepth(view.worldToView, draw.toWorld[3]);
   return Field(draw.material->color.a * draw.tint.a < 1, seeThroughBit) |
          Field(glm::determinant(Engine::Mat3(draw.toWorld)) < 0, mirroredBit) |
          Field(draw.isInView ? seen : Role::Casting, roleBit) | LeadingBits(depth, roleBit);
@@ -42,7 +48,10 @@ void MeshBatches::Gather(const Engine::DrawList& list, bool withShadows) {
   meshes.Sweep();
   Sort(list, withShadows);
   pictures.Fill([this] { Batch(); });
-  Upload<MeshInstance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+}
+
+void MeshBatches::Upload() const {
+  Platform::Upload<MeshInstance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
 }
 
 const MeshBatches::KnownMesh& MeshBatches::Know(const Engine::Mesh& mesh) {

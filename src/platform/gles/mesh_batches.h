@@ -30,6 +30,8 @@ struct MeshBatch {
 class MeshBatches {
  public:
   void Gather(const Engine::DrawList& list, bool withShadows);
+  /// Hands the gathered instances to the driver.
+  void Upload() const;
 
   std::span<const MeshBatch> All() const { return batches; }
   const GlBuffer& Instances() const { return instanceBuffer; }

@@ -18,6 +18,7 @@ class MeshPainter {
   MeshPainter();
 
   void Prepare(const Engine::DrawList& list, const Quality& wanted);
+  void Upload() const { batches.Upload(); }
 
   /// Into the shadow map, which it leaves as the target.
   int DrawShadows();

@@ -41,5 +41,34 @@ TEST_F(TransformTest, WorldPoseFollowsEveryMoveOfAParentAfterItWasRead) {
   expectTurnedBy(90);
 }
 
+/// Its own rotation and scale are kept as a matrix too, which must follow their every change.
+TEST_F(TransformTest, OwnTurnsAndScalesShowInTheWorldMatrixAfterItWasRead) {
+  SceneObject& base = NewObject("Base");
+  SceneObject& other = NewObject("Other");
+  SceneObject& sheet = NewObject("Sheet");
+  base.GetTransform().SetLocalPosition({1, 0, 0});
+  base.GetTransform().SetLocalScale(Vec3(2));
+  other.GetTransform().SetLocalEulerAngles({30, 0, 0});
+  sheet.SetParent(base, false);
+  Transform& pose = sheet.GetTransform();
+  pose.SetLocalPosition({0, 0, 1});
+  const auto expectMatrix = [&](const Mat4& expected) {
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(glm::distance(pose.LocalToWorld()[i], expected[i]), 0, 1e-5F) << i;
+  };
+  const Mat4& outer = base.GetTransform().LocalToWorld();
+
+  expectMatrix(outer * Compose({0, 0, 1}, noRotation, Vec3(1)));
+  pose.SetLocalRotation(Euler({0, 90, 0}));
+  expectMatrix(outer * Compose({0, 0, 1}, Euler({0, 90, 0}), Vec3(1)));
+  pose.SetLocalScale({1, 3, 1});
+  expectMatrix(outer * Compose({0, 0, 1}, Euler({0, 90, 0}), {1, 3, 1}));
+  // Keeping its pose in the world, it takes a rotation and a scale of its new parent's making.
+  const Mat4 kept = pose.LocalToWorld();
+  sheet.SetParent(other, true);
+  expectMatrix(kept);
+  EXPECT_NE(pose.LocalScale(), Vec3(1, 3, 1));
+}
+
 }  // namespace
 }  // namespace Korvalo::Engine
