@@ -53,8 +53,9 @@ TEST_F(TransformTest, OwnTurnsAndScalesShowInTheWorldMatrixAfterItWasRead) {
   Transform& pose = sheet.GetTransform();
   pose.SetLocalPosition({0, 0, 1});
   const auto expectMatrix = [&](const Mat4& expected) {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
       EXPECT_NEAR(glm::distance(pose.LocalToWorld()[i], expected[i]), 0, 1e-5F) << i;
+    }
   };
   const Mat4& outer = base.GetTransform().LocalToWorld();
 
