@@ -1,8 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <span>
-#include <vector>
+#include <deque>
 
 #include "engine/application/application.h"
 #include "engine/pools/pools.h"
@@ -40,7 +39,7 @@ class BaseInGamePoolController : public Engine::Component, public IDespawnablePo
   }
 
   /// Oldest first.
-  std::span<const Engine::Handle<T>> SpawnedObjects() const { return spawnedObjects; }
+  const std::deque<Engine::Handle<T>>& SpawnedObjects() const { return spawnedObjects; }
 
  protected:
   virtual void Initialize() {
@@ -62,7 +61,8 @@ class BaseInGamePoolController : public Engine::Component, public IDespawnablePo
   }
 
   Engine::Handle<GamePlayPoolSystem> registry;
-  std::vector<Engine::Handle<T>> spawnedObjects;
+  // Those taken back are mostly the oldest, near the front, which a deque closes up cheaply.
+  std::deque<Engine::Handle<T>> spawnedObjects;
 };
 
 }  // namespace Korvalo::Systems::InGamePoolSystem
