@@ -43,10 +43,10 @@ T GetRandom(const std::vector<T>& list, const std::vector<int>& notIncludedIndex
 }
 
 /// Returns every component's object to its pool, front to back, and empties the list.
-template <class List>
-void DespawnCachedList(List& list) {
+template <class T>
+void DespawnCachedList(std::vector<Engine::Handle<T>>& list) {
   // Emptied first, because a despawn notice may change the list.
-  for (const auto& item : std::exchange(list, {})) {
+  for (const Engine::Handle<T>& item : std::exchange(list, {})) {
     if (item) Engine::Application::Current().GetPools().Despawn(item->Owner());
   }
 }
