@@ -20,12 +20,14 @@ class PathMotion final : public Motion {
       : target(target), options(options) {
     points.reserve(waypoints.size() + 1);
     points.assign(waypoints.begin(), waypoints.end());
+    controls.reserve(waypoints.size() + 3);
     distances.reserve(waypoints.size() * options.resolution + 1);
   }
 
   void Begin() override {
     const Vec3 start = target.Position();
     if (points.empty() || points.front() != start) points.insert(points.begin(), start);
+    for (int i = -1; Segments() > 0 && i <= Segments() + 1; ++i) controls.push_back(Point(i));
     const int samples = Segments() * options.resolution;
     Vec3 previous = start;
     distances.push_back(0);
@@ -61,7 +63,7 @@ class PathMotion final : public Motion {
   Vec3 AtSample(float sample) const {
     const float along = sample / static_cast<float>(options.resolution);
     const int i = std::min(static_cast<int>(along), Segments() - 1);
-    return glm::catmullRom(Point(i - 1), Point(i), Point(i + 1), Point(i + 2),
+    return glm::catmullRom(controls[i], controls[i + 1], controls[i + 2], controls[i + 3],
                            along - static_cast<float>(i));
   }
 
@@ -83,6 +85,7 @@ class PathMotion final : public Motion {
   Transform& target;
   PathOptions options;
   std::vector<Vec3> points;
+  std::vector<Vec3> controls;  // The points with one more beyond each end, for each segment's four.
   std::vector<float> distances;  // From the start to each sample.
 };
 
