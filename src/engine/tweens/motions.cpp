@@ -20,12 +20,14 @@ class PathMotion final : public Motion {
       : target(target), options(options) {
     points.reserve(waypoints.size() + 1);
     points.assign(waypoints.begin(), waypoints.end());
+    controls.reserve(waypoints.size() + 3);
     distances.reserve(waypoints.size() * options.resolution + 1);
   }
 
   void Begin() override {
     const Vec3 start = target.Position();
     if (points.empty() || points.front() != start) points.insert(points.begin(), start);
+    for (int i = -1; Segments() > 0 && i <= Segments() + 1; ++i) controls.push_back(Point(i));
     const int samples = Segments() * options.resolution;
     Vec3 previous = start;
     distances.push_back(0);
@@ -37,12 +39,14 @@ class PathMotion final : public Motion {
   }
 
   void Show(float progress) override {
-    const Vec3 position = At(progress);
+    auto found = distances.cbegin();
+    const Vec3 position = At(progress, found);
     target.SetPosition(position);
     if (options.lookAhead <= 0) return;
     const bool nearEnd = progress + options.lookAhead > 1;
+    // What lies ahead is found among the samples from where the object is on.
     const Vec3 heading = nearEnd ? points.back() - At(1 - options.lookAhead)
-                                 : At(progress + options.lookAhead) - position;
+                                 : At(progress + options.lookAhead, found) - position;
     if (heading != Vec3(0)) target.SetRotation(LookRotation(heading));
   }
 
@@ -59,13 +63,19 @@ class PathMotion final : public Motion {
   Vec3 AtSample(float sample) const {
     const float along = sample / static_cast<float>(options.resolution);
     const int i = std::min(static_cast<int>(along), Segments() - 1);
-    return glm::catmullRom(Point(i - 1), Point(i), Point(i + 1), Point(i + 2),
+    return glm::catmullRom(controls[i], controls[i + 1], controls[i + 2], controls[i + 3],
                            along - static_cast<float>(i));
   }
 
   Vec3 At(float progress) const {
+    auto found = distances.cbegin();
+    return At(progress, found);
+  }
+
+  /// Searches from `found` on, and leaves it at the first sample beyond the point.
+  Vec3 At(float progress, std::vector<float>::const_iterator& found) const {
     const float distance = std::max(progress, 0.0F) * distances.back();
-    const auto after = std::ranges::upper_bound(distances, distance);
+    const auto after = found = std::upper_bound(found, distances.cend(), distance);
     if (after == distances.end()) return points.back();
     const auto before = after - 1;
     return AtSample(static_cast<float>(before - distances.begin()) +
@@ -75,6 +85,7 @@ class PathMotion final : public Motion {
   Transform& target;
   PathOptions options;
   std::vector<Vec3> points;
+  std::vector<Vec3> controls;  // The points with one more beyond each end, for each segment's four.
   std::vector<float> distances;  // From the start to each sample.
 };
 

@@ -166,6 +166,12 @@ TEST_F(TweenerTest, APathPassesItsWaypointsAtEvenSpeedLookingAhead) {
   EXPECT_LT(std::ranges::max(steps) / std::ranges::min(steps), 1.2F);
   EXPECT_LT(nearest, 0.1F);
   EXPECT_EQ(target.Position(), waypoints.back());
+
+  // A path that is only where its object already stands has no curve to follow.
+  const std::vector<Vec3> standing{waypoints.back()};
+  Tweens().Path(target, standing, 1, {.lookAhead = 0.01F});
+  RunFrames(50, 100);
+  EXPECT_EQ(target.Position(), waypoints.back());
 }
 
 TEST_F(TweenerTest, PunchShakeAndAReturningCurveEndWhereTheyBegan) {

@@ -23,12 +23,17 @@ std::size_t CharactersIn(std::string_view utf8) {
   return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xc0) != 0x80; });
 }
 
+/// Of a finite amount of at least 1000.
+int PowerOf1000(double num) {
+  constexpr double logOf1000 = 6.907755278982137;
+  return static_cast<int>(std::log(num) / logOf1000);
+}
+
 template <class Number>
 std::string Abbreviate(Number num, std::size_t length) {
   if (num < 1000 || !std::isfinite(num)) return DecimalText(num, decimals);
 
-  constexpr double logOf1000 = 6.907755278982137;
-  const int power = static_cast<int>(std::log(double{num}) / logOf1000);
+  const int power = PowerOf1000(num);
   const std::string& suffix = ExtentionHelpers::CURRENCY_ABBREVATIONS[power - 1];
   std::string digits = DecimalText(num / std::pow(1000.0, power), decimals);
 
@@ -44,6 +49,20 @@ std::string Abbreviate(Number num, std::size_t length) {
 const std::array<std::string, 681> ExtentionHelpers::CURRENCY_ABBREVATIONS = MakeSuffixes();
 
 std::string DoubleExtentions::AbbrivateCustom(double num) { return Abbreviate(num, 6); }
+
+// The text depends only on the power of 1000 and on the hundredths that the digits round to. Those
+// are certain away from the edges between two of them, since the digits are rounded from fifteen
+// significant ones.
+std::optional<std::int64_t> DoubleExtentions::AbbreviationKey(double num) {
+  if (!std::isfinite(num) || num < 0) return std::nullopt;
+  const int power = num < 1000 ? 0 : PowerOf1000(num);
+  const double hundredths = num / std::pow(1000.0, power) * 100;
+  const double nearest = std::round(hundredths);
+  constexpr double margin = 1e-4;
+  if (std::abs(hundredths - nearest) > 0.5 - margin) return std::nullopt;
+  constexpr std::int64_t perPower = 1'000'000;  // Above the hundredths of anything below 1000.
+  return power * perPower + static_cast<std::int64_t>(nearest);
+}
 
 std::string FloatExtentions::AbbrivateCustom(float num) { return Abbreviate(num, 5); }
 

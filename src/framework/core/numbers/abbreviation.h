@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Korvalo::Utility::Extentions {
@@ -18,6 +20,9 @@ namespace DoubleExtentions {
 /// Six characters: "123.4m".
 std::string AbbrivateCustom(double num);
 inline std::string AbbrivateNum(double num) { return AbbrivateCustom(num); }
+/// Amounts with the same key have the same text, which costs far more to work out. There is none
+/// for an amount so near a rounding edge that only its text can tell, nor below zero.
+std::optional<std::int64_t> AbbreviationKey(double num);
 
 }  // namespace DoubleExtentions
 

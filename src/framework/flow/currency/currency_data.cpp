@@ -33,17 +33,20 @@ double CurrencyData::Currency() const {
 }
 
 double CurrencyData::SetCurrency(double amount, bool isAnimated) {
-  OnVisibleCurrencyUpdate.Invoke(Store(amount), isAnimated);
+  OnVisibleCurrencyUpdate.Invoke(Store(amount, Currency()), isAnimated);
   return Currency();
 }
 
+// Every stamp pays, so the stored amount is read once for both the sum and the change.
 double CurrencyData::AddCurrency(double amount, bool isAnimated) {
-  return SetCurrency(Currency() + amount, isAnimated);
+  const double old = Currency();
+  OnVisibleCurrencyUpdate.Invoke(Store(old + amount, old), isAnimated);
+  return Currency();
 }
 
 double CurrencyData::SetCurrency(double amount, Engine::Vec3 senderPos,
                                  std::function<void()> onComplete) {
-  const double change = Store(amount);
+  const double change = Store(amount, Currency());
   // A copy, because the handler may replace itself.
   if (const auto flow = OnCurrencyUpdateFlow) flow(change, senderPos, std::move(onComplete));
   return Currency();
@@ -74,8 +77,7 @@ const std::string& CurrencyData::SaveKey() const {
   return saveKey;
 }
 
-double CurrencyData::Store(double amount) {
-  const double old = Currency();
+double CurrencyData::Store(double amount, double old) {
   const double wanted =
       std::isnan(amount) ? old : std::clamp(amount, -largestAmount, largestAmount);
   saveSystem->Set(SaveKey(), std::max(wanted, 0.0));

@@ -65,8 +65,8 @@ class CurrencyData final : public Engine::DataAsset {
 
  private:
   const std::string& SaveKey() const;
-  /// Returns the change to announce.
-  double Store(double amount);
+  /// Returns the change to announce. `old` is what is stored now.
+  double Store(double amount, double old);
 
   SystemRef<Save::SaveSystem> saveSystem;
   mutable std::string saveKey;  // Kept, so that a credit does not allocate.

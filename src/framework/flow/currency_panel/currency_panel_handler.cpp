@@ -1,6 +1,7 @@
 #include "framework/flow/currency_panel/currency_panel_handler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -61,6 +62,12 @@ void CurrencyPanelHandler::OnVisibleCurrencyUpdate(double currency, bool /*isIns
 }
 
 void CurrencyPanelHandler::OnCurrencyUpdate(double currency) {
+  // Most credits leave the counter reading as it did, and its text costs more than the credit.
+  const auto key = currencyData->WillAbbrivate()
+                       ? Extentions::DoubleExtentions::AbbreviationKey(currency)
+                       : std::nullopt;
+  if (key && std::exchange(shownKey, key) == key) return;
+  shownKey = key;
   currencyText->text = Format(currency, *currencyData);
 }
 

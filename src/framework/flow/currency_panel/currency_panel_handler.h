@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -41,6 +42,7 @@ class CurrencyPanelHandler final : public Engine::Component {
   double shownCurrency = 0;
   double animatingCurrency = 0;  // What the running count-up will have added.
   int flightsUnderWay = 0;
+  std::optional<std::int64_t> shownKey;  // Of the amount that the text reads.
 };
 
 }  // namespace Korvalo::Systems::Currency

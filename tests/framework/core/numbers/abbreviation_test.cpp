@@ -1,6 +1,9 @@
 #include "framework/core/numbers/abbreviation.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,37 @@ TEST(AbbreviationTest, BothFormsGiveTheirTexts) {
     EXPECT_EQ(FloatExtentions::AbbrivateNum(static_cast<float>(each.amount)), each.asFloat);
   }
   EXPECT_EQ(DoubleExtentions::AbbrivateNum(std::numeric_limits<double>::max()), "179ds");
+}
+
+// Amounts climb by steps that pass through rounding edges and powers of 1000 alike.
+TEST(AbbreviationTest, EqualKeysMeanEqualTexts) {
+  int keyed = 0;
+  for (double start : {0.0, 990.0, 1234.0, 999990.0, 123456789.0, 9.9999e20}) {
+    const double step = std::max(start, 1.0) * 1.37e-6;
+    std::optional<std::int64_t> previousKey;
+    std::string previousText;
+    for (int i = 0; i < 20000; ++i) {
+      const double amount = start + step * i;
+      const auto key = DoubleExtentions::AbbreviationKey(amount);
+      const std::string text = DoubleExtentions::AbbrivateNum(amount);
+      if (key && key == previousKey) {
+        EXPECT_EQ(text, previousText) << amount;
+        ++keyed;
+      }
+      previousKey = key;
+      previousText = text;
+    }
+  }
+  EXPECT_GT(keyed, 100000);  // Most amounts away from the edges have one.
+
+  for (double edge : {0.005, 999.995, 1235.0, 12345000.0}) {
+    EXPECT_EQ(DoubleExtentions::AbbreviationKey(edge), std::nullopt) << edge;
+  }
+  for (double none :
+       {-1.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(DoubleExtentions::AbbreviationKey(none), std::nullopt) << none;
+  }
+  EXPECT_NE(DoubleExtentions::AbbreviationKey(1.5), DoubleExtentions::AbbreviationKey(1500));
 }
 
 TEST(AbbreviationTest, LerpClampsItsFraction) {

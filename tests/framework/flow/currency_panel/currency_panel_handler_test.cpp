@@ -57,6 +57,25 @@ TEST_F(CurrencyPanelTest, FormatsAsTheCurrencyAsks) {
   }
 }
 
+// Small credits mostly leave an abbreviated counter reading as it did; each that does not shows.
+TEST_F(CurrencyPanelTest, AbbreviatedCounterFollowsEveryCreditThatChangesIt) {
+  gold->willAbbrivate = true;
+  gold->SetCurrency(1234, true);
+  EXPECT_EQ(Shown(), "1.23千");
+  for (const auto& [credit, shown] : std::initializer_list<std::pair<double, const char*>>{
+           {1, "1.24千"},  // Onto a rounding edge.
+           {0.001, "1.24千"},
+           {3, "1.24千"},
+           {10, "1.25千"},
+           {998752, "1m"},  // On to the next power.
+           {4000, "1m"},
+           {6000, "1.01m"},
+       }) {
+    gold->AddCurrency(credit, false);
+    EXPECT_EQ(Shown(), shown) << gold->Currency();
+  }
+}
+
 TEST_F(CurrencyPanelTest, StaysRightAfterASpendOfMoreThanThereIs) {
   EventManager::Send(Events::CurrencySpentEvent::Create(300));
   EXPECT_EQ(Shown(), "0");
