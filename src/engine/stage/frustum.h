@@ -19,6 +19,14 @@ class Frustum {
     return true;
   }
 
+  /// Whether all of the box is inside.
+  bool Holds(const Bounds& box) const {
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+      if (Reach(i, box) - 2 * glm::dot(spans[i], box.extents) < 0) return false;
+    }
+    return true;
+  }
+
   /// The same for all the space that the box passes through when it is moved by `sweep`.
   bool TouchesSwept(const Bounds& box, Vec3 sweep) const {
     for (std::size_t i = 0; i < planes.size(); ++i) {

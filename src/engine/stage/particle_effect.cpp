@@ -23,7 +23,7 @@ int ParticleEffect::LiveParticles() const {
       std::ranges::count_if(used, [this](const Particle& each) { return Age(each) < 1; }));
 }
 
-void ParticleEffect::Draw(DrawList& list, const Frustum& frustum) const {
+void ParticleEffect::Draw(DrawList& list, const Frustum& frustum, GroundCells& /*cells*/) const {
   if (!mesh || !material) return;
   const Vec3 reach(glm::length(startRadius) + spread + rise + fall + moteSize);
   for (const Particle& particle : std::span(particles).first(std::min(emitted, particles.size()))) {

@@ -15,7 +15,7 @@ class ParticleEffect final : public Drawable {
   /// Those emitted less than a lifetime ago.
   int LiveParticles() const;
 
-  void Draw(DrawList& list, const Frustum& frustum) const override;
+  void Draw(DrawList& list, const Frustum& frustum, GroundCells& cells) const override;
 
   MeshRef mesh;
   MaterialRef material;

@@ -4,7 +4,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/component.h"
-#include "engine/stage/frustum.h"
+#include "engine/stage/ground_cells.h"
 
 namespace Korvalo::Engine {
 
@@ -14,8 +14,9 @@ class Sun;
 /// A component that shows something in the world while it is enabled.
 class Drawable : public Component {
  public:
-  /// Adds what `frustum` sees of it. The list's view and lighting are already set.
-  virtual void Draw(DrawList& list, const Frustum& frustum) const = 0;
+  /// Adds what `frustum` sees of it. The list's view and lighting are already set, and `cells`
+  /// know what the frustum sees of each cell.
+  virtual void Draw(DrawList& list, const Frustum& frustum, GroundCells& cells) const = 0;
 
  protected:
   void OnEnable() override;
@@ -45,6 +46,7 @@ class Stage {
   void Remove(const Drawable& drawable);
 
   std::vector<Drawable*> drawables;
+  GroundCells cells;
   DrawList list;
 };
 

@@ -2,17 +2,28 @@
 
 namespace Korvalo::Engine {
 
-void WorldText::Draw(DrawList& list, const Frustum& frustum) const {
+void WorldText::Draw(DrawList& list, const Frustum& frustum, GroundCells& cells) const {
   if (text.empty()) return;
   const Transform& pose = GetTransform();
-  const Mat4& toWorld = pose.LocalToWorld();
-  const Vec2 half = size / 2.0F;
-  if (placed.size != size || placed.revision != pose.Revision()) {
-    placed = {pose.Revision(), size, Bounds{Vec3(0), Vec3(half, 0)}.Transformed(toWorld)};
+  if (placed.size != size || placed.revision != pose.Revision()) Place(pose, cells);
+  const GroundCells::Seen seen = cells.Of(placed.cell);
+  if (seen == GroundCells::Seen::Wholly ||
+      (seen == GroundCells::Seen::Partly && frustum.Touches(placed.box))) {
+    const Vec2 half = size / 2.0F;
+    (floats ? list.floatingFlats : list.worldFlats)
+        .push_back(
+            {pose.LocalToWorld(), {-half.x, -half.y, size.x, size.y}, TextLook{text, &style}});
   }
-  if (!frustum.Touches(placed.box)) return;
-  (floats ? list.floatingFlats : list.worldFlats)
-      .push_back({toWorld, {-half.x, -half.y, size.x, size.y}, TextLook{text, &style}});
+}
+
+void WorldText::Place(const Transform& pose, GroundCells& cells) const {
+  const Mat4& toWorld = pose.LocalToWorld();
+  // A flat rectangle about the object's origin.
+  const Vec3 reach =
+      glm::abs(Vec3(toWorld[0])) * (size.x / 2.0F) + glm::abs(Vec3(toWorld[1])) * (size.y / 2.0F);
+  const Bounds box{toWorld[3], reach};
+
+  placed = {pose.Revision(), size, box, cells.Place(box, placed.cell)};
 }
 
 }  // namespace Korvalo::Engine
