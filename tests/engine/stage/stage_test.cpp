@@ -126,5 +126,32 @@ TEST_F(StageTest, AParticleShowsItsMotesForItsLifetime) {
   EXPECT_TRUE(Meshes().empty());
 }
 
+TEST_F(StageTest, AParticleThatTakesAnOlderOnesPlaceShowsMotesOfItsOwn) {
+  const auto effect = [&]() -> ParticleEffect& {
+    auto& made = New<ParticleEffect>();
+    made.mesh = mesh;
+    made.material = material;
+    return made;
+  };
+  ParticleEffect& used = effect();
+  for (int i = 0; i < 4; ++i) {
+    used.Emit();
+    RunFrames();
+  }
+  RunSeconds(1);
+  ParticleEffect& fresh = effect();
+  used.Emit();
+  fresh.Emit();
+  const auto motes = [&](int count) {
+    used.motesPerParticle = fresh.motesPerParticle = count;
+    RunFrames();
+    const std::vector<MeshDraw>& drawn = Meshes();
+    ASSERT_EQ(drawn.size(), 2 * count);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(drawn[i].toWorld, drawn[count + i].toWorld) << i;
+  };
+  motes(6);
+  motes(3);
+}
+
 }  // namespace
 }  // namespace Korvalo::Engine
