@@ -5,10 +5,6 @@
 namespace Korvalo::Engine {
 namespace {
 
-/// Around each box that a cell takes in, so that rounding never makes a cell's test stricter
-/// than the test of a drawable in it.
-constexpr float margin = 0.01F;
-
 /// Beyond this a cell's number would not fit.
 constexpr float farthest = 1e9F;
 
@@ -21,11 +17,7 @@ std::int32_t CellOf(float coordinate, float size) {
 
 }  // namespace
 
-std::uint32_t GroundCells::Place(const Bounds& box, std::uint32_t was) {
-  const Vec3 min = box.Min() - margin;
-  const Vec3 max = box.Max() + margin;
-  // Most often it moves within the space that it has passed through before.
-  if (was != alone && cells[was].Holds(min, max)) return was;
+std::uint32_t GroundCells::Relist(const Bounds& box, Vec3 min, Vec3 max, std::uint32_t was) {
   // Written so that what is not finite fails too.
   if (!(box.extents.x <= cellSize / 2 && box.extents.z <= cellSize / 2 &&
         std::abs(box.center.x) < farthest && std::abs(box.center.z) < farthest)) {

@@ -36,7 +36,13 @@ class GroundCells {
 
   /// The cell that holds `box` now, grown around it if need be. `was` is the one that held the
   /// drawable before, which most often still does.
-  std::uint32_t Place(const Bounds& box, std::uint32_t was);
+  std::uint32_t Place(const Bounds& box, std::uint32_t was) {
+    const Vec3 min = box.Min() - margin;
+    const Vec3 max = box.Max() + margin;
+    // Most often it moves within the space that it has passed through before.
+    if (was != alone && cells[was].Holds(min, max)) return was;
+    return Relist(box, min, max, was);
+  }
   /// What a frame sees of each cell. A cell that grows later in the frame is seen only partly
   /// until the next look.
   void Look(const Frustum& frustum, const Lighting& lighting);
@@ -57,8 +63,13 @@ class GroundCells {
 
   /// World units, along X and along Z.
   static constexpr float cellSize = 4;
+  /// Around each box that a cell takes in, so that rounding never makes a cell's test stricter
+  /// than the test of a drawable in it.
+  static constexpr float margin = 0.01F;
 
   static Seen Judge(const Cell& cell, const Frustum& frustum, const Lighting& lighting);
+  /// With `min` and `max` the box's corners and margin.
+  std::uint32_t Relist(const Bounds& box, Vec3 min, Vec3 max, std::uint32_t was);
   std::uint32_t Find(std::int32_t x, std::int32_t z);
 
   std::vector<Cell> cells;

@@ -4,13 +4,15 @@ namespace Korvalo::Engine {
 
 void MeshRenderer::Draw(DrawList& list, const Frustum& frustum, GroundCells& cells) const {
   if (!mesh || !material) return;
-  const Transform& pose = GetTransform();
-  if (placed.mesh != mesh.get() || placed.revision != pose.Revision()) Place(pose, cells);
+  if (placed.mesh != mesh.get() || placed.revision != Pose().Revision()) {
+    Place(cells);
+  }
   const GroundCells::Seen seen = cells.Of(placed.cell);
   if (seen != GroundCells::Seen::Not) Show(list, frustum, seen);
 }
 
-void MeshRenderer::Place(const Transform& pose, GroundCells& cells) const {
+void MeshRenderer::Place(GroundCells& cells) const {
+  const Transform& pose = Pose();
   const Bounds box = mesh->bounds.Transformed(pose.LocalToWorld());
 
   placed = {pose.Revision(), mesh.get(), box, cells.Place(box, placed.cell)};
@@ -25,7 +27,7 @@ void MeshRenderer::Show(DrawList& list, const Frustum& frustum, GroundCells::See
   if (isInView ||
       (hasShadow && frustum.TouchesSwept(box, ShadowSweep(box.Max().y, list.lighting)))) {
     list.meshes.push_back(
-        {mesh.get(), material.get(), GetTransform().LocalToWorld(), white, isInView, hasShadow});
+        {mesh.get(), material.get(), Pose().LocalToWorld(), white, isInView, hasShadow});
   }
 }
 

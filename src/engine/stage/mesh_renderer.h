@@ -27,7 +27,7 @@ class MeshRenderer final : public Drawable {
   };
 
   /// Keeps its bounds where it stands now.
-  void Place(const Transform& pose, GroundCells& cells) const;
+  void Place(GroundCells& cells) const;
   void Show(DrawList& list, const Frustum& frustum, GroundCells::Seen seen) const;
 
   mutable Placed placed;

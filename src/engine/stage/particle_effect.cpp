@@ -73,8 +73,9 @@ void ParticleEffect::DrawMotes(DrawList& list, const Particle& particle, float a
   for (const Mote& mote : particle.motes) {
     const Vec2 out = mote.outwards * (startRadius + spread * drift * mote.reach);
     const float height = rise * drift * mote.lift - fall * age * age;
-    const Vec3 scale(moteSize * swell * mote.size);
-    const Mat4 toWorld = Compose(particle.origin + Vec3(out.x, height, out.y), noRotation, scale);
+    // Never turned: its scale on the diagonal, and its place.
+    Mat4 toWorld(moteSize * swell * mote.size);
+    toWorld[3] = Vec4(particle.origin + Vec3(out.x, height, out.y), 1);
     list.meshes.push_back({mesh.get(), material.get(), toWorld, white, true, false});
   }
 }

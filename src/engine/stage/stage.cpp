@@ -27,6 +27,7 @@ bool Stage::HasView() const { return camera && camera->IsActiveAndEnabled(); }
 
 void Stage::Add(Drawable& drawable) {
   drawable.place = drawables.size();
+  drawable.pose = &drawable.GetTransform();
   drawables.push_back(&drawable);
 }
 

@@ -22,10 +22,14 @@ class Drawable : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// Its object's, fetched once: every frame asks for it.
+  const Transform& Pose() const { return *pose; }
+
  private:
   friend class Stage;
 
-  std::size_t place = 0;  // In the stage's list.
+  std::size_t place = 0;            // In the stage's list.
+  const Transform* pose = nullptr;  // Set while it is listed.
 };
 
 /// Knows all that can be seen in the world, and turns it into a draw list.

@@ -4,8 +4,8 @@ namespace Korvalo::Engine {
 
 void WorldText::Draw(DrawList& list, const Frustum& frustum, GroundCells& cells) const {
   if (text.empty()) return;
-  const Transform& pose = GetTransform();
-  if (placed.size != size || placed.revision != pose.Revision()) Place(pose, cells);
+  const Transform& pose = Pose();
+  if (placed.size != size || placed.revision != pose.Revision()) Place(cells);
   const GroundCells::Seen seen = cells.Of(placed.cell);
   if (seen == GroundCells::Seen::Wholly ||
       (seen == GroundCells::Seen::Partly && frustum.Touches(placed.box))) {
@@ -16,7 +16,8 @@ void WorldText::Draw(DrawList& list, const Frustum& frustum, GroundCells& cells)
   }
 }
 
-void WorldText::Place(const Transform& pose, GroundCells& cells) const {
+void WorldText::Place(GroundCells& cells) const {
+  const Transform& pose = Pose();
   const Mat4& toWorld = pose.LocalToWorld();
   // A flat rectangle about the object's origin.
   const Vec3 reach =

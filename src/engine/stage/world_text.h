@@ -31,7 +31,7 @@ class WorldText final : public Drawable {
   };
 
   /// Keeps its bounds where it stands now.
-  void Place(const Transform& pose, GroundCells& cells) const;
+  void Place(GroundCells& cells) const;
 
   mutable Placed placed;
 };
