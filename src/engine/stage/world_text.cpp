@@ -1,5 +1,7 @@
 #include "engine/stage/world_text.h"
 
+#include <cmath>
+
 namespace Korvalo::Engine {
 
 void WorldText::Draw(DrawList& list, const Frustum& frustum, GroundCells& cells) const {
@@ -20,10 +22,10 @@ void WorldText::Place(GroundCells& cells) const {
   const Transform& pose = Pose();
   const Mat4& toWorld = pose.LocalToWorld();
   // A flat rectangle about the object's origin.
-  const Vec3 reach =
-      glm::abs(Vec3(toWorld[0])) * (size.x / 2.0F) + glm::abs(Vec3(toWorld[1])) * (size.y / 2.0F);
-  const Bounds box{toWorld[3], reach};
-
+  const auto along = [&toWorld, half = size / 2.0F](int axis) {
+    return std::fabs(toWorld[0][axis]) * half.x + std::fabs(toWorld[1][axis]) * half.y;
+  };
+  const Bounds box{toWorld[3], {along(0), along(1), along(2)}};
   placed = {pose.Revision(), size, box, cells.Place(box, placed.cell)};
 }
 
