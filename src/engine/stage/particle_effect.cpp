@@ -16,7 +16,8 @@ void ParticleEffect::Emit(int count) {
     Particle& particle = particles[emitted++ % particles.size()];
     particle.origin = GetTransform().Position();
     particle.bornAt = GetTime().Game();
-    MakeMotes(particle);
+    // Made when it is first drawn: a run that is not drawn has no use for them.
+    particle.motes.clear();
   }
 }
 

@@ -42,7 +42,7 @@ class ParticleEffect final : public Drawable {
   struct Particle {
     Vec3 origin{0};
     double bornAt = 0;
-    /// Made anew if the number of motes a particle changes.
+    /// Made anew when the number of motes a particle changes.
     mutable std::vector<Mote> motes;
   };
 

@@ -138,6 +138,7 @@ TEST_F(StageTest, AParticleThatTakesAnOlderOnesPlaceShowsMotesOfItsOwn) {
     used.Emit();
     RunFrames();
   }
+  ASSERT_EQ(Meshes().size(), 4 * used.motesPerParticle);
   RunSeconds(1);
   ParticleEffect& fresh = effect();
   used.Emit();
