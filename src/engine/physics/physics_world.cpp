@@ -19,12 +19,20 @@ std::optional<RayHit> PhysicsWorld::RayCast(const Ray& ray, float maxDistance, L
 
 void PhysicsWorld::Layer::UpdateExtents() {
   constexpr float margin = 1e-3F;  // So that rounding never hides a hit on the very edge.
+  // When much of the layer has moved at once, as it does when what carries many colliders moves,
+  // listing every collider anew costs less than taking each out of its crowded buckets.
+  const bool listAnew = moved.size() > colliders.size() / 4;
   for (BoxCollider* collider : moved) {
     const Bounds box = collider->box.Transformed(collider->GetTransform().LocalToWorld());
-    extents[collider->place] = {box.Min() - margin, box.Max() + margin};
+    const Extent& extent = extents[collider->place] = {box.Min() - margin, box.Max() + margin};
     collider->hasMoved = false;
-    Relist(*collider);
+    if (listAnew) {
+      cells[collider->place] = CellsFor(cells[collider->place], extent);
+    } else {
+      Relist(*collider);
+    }
   }
+  if (listAnew) ListAll();
   moved.clear();
 }
 
@@ -65,19 +73,27 @@ void PhysicsWorld::Layer::Cast(const Ray& ray, float maxDistance,
 }
 
 void PhysicsWorld::Layer::Relist(BoxCollider& collider) {
-  const Extent& extent = extents[collider.place];
   Cells& listed = cells[collider.place];
-  // Listed under more cells than it needs, it is only looked at more often than it needs.
-  if (!listed.IsEmpty() && listed.Hold(extent)) return;
-  const Cells now = CellsOf(extent);
+  const Cells now = CellsFor(listed, extents[collider.place]);
   if (now == listed) return;
   Unlist(collider);
-  if (now.IsEmpty()) {
+  listed = now;
+  List(collider);
+}
+
+void PhysicsWorld::Layer::List(BoxCollider& collider) {
+  const Cells& listed = cells[collider.place];
+  if (listed.IsEmpty()) {
     large.push_back(&collider);
   } else {
-    ForEachBucket(now, [&](std::size_t bucket) { buckets[bucket].push_back(&collider); });
+    ForEachBucket(listed, [&](std::size_t bucket) { buckets[bucket].push_back(&collider); });
   }
-  listed = now;
+}
+
+void PhysicsWorld::Layer::ListAll() {
+  for (std::vector<BoxCollider*>& bucket : buckets) bucket.clear();
+  large.clear();
+  for (BoxCollider* collider : colliders) List(*collider);
 }
 
 void PhysicsWorld::Layer::Unlist(BoxCollider& collider) {
@@ -94,6 +110,11 @@ void PhysicsWorld::Layer::Unlist(BoxCollider& collider) {
   } else {
     ForEachBucket(listed, [&](std::size_t bucket) { drop(buckets[bucket]); });
   }
+}
+
+PhysicsWorld::Cells PhysicsWorld::Layer::CellsFor(const Cells& listed, const Extent& extent) {
+  // Listed under more cells than it needs, it is only looked at more often than it needs.
+  return !listed.IsEmpty() && listed.Hold(extent) ? listed : CellsOf(extent);
 }
 
 PhysicsWorld::Cells PhysicsWorld::Layer::CellsOf(const Extent& extent) {

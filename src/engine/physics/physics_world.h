@@ -68,8 +68,13 @@ class PhysicsWorld {
     void Cast(const Ray& ray, float maxDistance, std::optional<RayHit>& nearest) const;
     /// Lists it where its extent now lies.
     void Relist(BoxCollider& collider);
+    /// Under the cells kept for it.
+    void List(BoxCollider& collider);
+    void ListAll();
     void Unlist(BoxCollider& collider);
 
+    /// Those that it is listed under now while they hold the extent, or else its own.
+    static Cells CellsFor(const Cells& listed, const Extent& extent);
     /// Empty when there are too many.
     static Cells CellsOf(const Extent& extent);
     /// Rounded down.

@@ -57,8 +57,15 @@ void Transform::UpdateLocalToWorld() const {
     localBasis = localRotation == noRotation ? Mat3(1) : glm::mat3_cast(localRotation);
     for (int i = 0; i < 3; ++i) localBasis[i] *= localScale[i];
   }
-  for (int i = 0; i < 3; ++i) localToWorld[i] = Vec4(TransformVector(outer, localBasis[i]), 0);
-  localToWorld[3] = Vec4(TransformPoint(outer, localPosition), 1);
+  // Whole columns at a time, each lane worked out as TransformVector and TransformPoint do.
+  for (int i = 0; i < 3; ++i) {
+    localToWorld[i] =
+        outer[0] * localBasis[i].x + outer[1] * localBasis[i].y + outer[2] * localBasis[i].z;
+    localToWorld[i].w = 0;
+  }
+  localToWorld[3] = outer[0] * localPosition.x + outer[1] * localPosition.y +
+                    outer[2] * localPosition.z + outer[3];
+  localToWorld[3].w = 1;
 }
 
 void Transform::UpdateWorldToLocal() const {

@@ -37,12 +37,14 @@ class PathMotion final : public Motion {
   }
 
   void Show(float progress) override {
-    const Vec3 position = At(progress);
+    auto found = distances.cbegin();
+    const Vec3 position = At(progress, found);
     target.SetPosition(position);
     if (options.lookAhead <= 0) return;
     const bool nearEnd = progress + options.lookAhead > 1;
+    // What lies ahead is found among the samples from where the object is on.
     const Vec3 heading = nearEnd ? points.back() - At(1 - options.lookAhead)
-                                 : At(progress + options.lookAhead) - position;
+                                 : At(progress + options.lookAhead, found) - position;
     if (heading != Vec3(0)) target.SetRotation(LookRotation(heading));
   }
 
@@ -64,8 +66,14 @@ class PathMotion final : public Motion {
   }
 
   Vec3 At(float progress) const {
+    auto found = distances.cbegin();
+    return At(progress, found);
+  }
+
+  /// Searches from `found` on, and leaves it at the first sample beyond the point.
+  Vec3 At(float progress, std::vector<float>::const_iterator& found) const {
     const float distance = std::max(progress, 0.0F) * distances.back();
-    const auto after = std::ranges::upper_bound(distances, distance);
+    const auto after = found = std::upper_bound(found, distances.cend(), distance);
     if (after == distances.end()) return points.back();
     const auto before = after - 1;
     return AtSample(static_cast<float>(before - distances.begin()) +

@@ -35,7 +35,9 @@ void TweenState::End() {
   for (TweenState* part = firstPart; part; part = part->nextInSequence) part->End();
 }
 
-inline void TweenState::Show(float progress) {
+// Kept in the loop that hundreds of gliding sheets take in every frame, where a call costs as much
+// as what it does.
+[[gnu::always_inline]] inline void TweenState::Show(float progress) {
   float blend = progress;
   if (flags.usesCurve) {
     blend = curve.Evaluate(progress * curve.Duration());

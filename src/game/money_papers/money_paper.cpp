@@ -1,5 +1,8 @@
 #include "game/money_papers/money_paper.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/tweens/tweener.h"
 #include "framework/core/numbers/abbreviation.h"
 
@@ -41,6 +44,17 @@ void MoneyPaper::SetData(const MoneyUpgradeData& data) {
   SetText();
 }
 
-void MoneyPaper::SetText() { text->text = amount != 0 ? AbbrivateNum(amount) : ""; }
+void MoneyPaper::SetText() { text->text = amount != 0 ? poolController->TextOf(amount) : ""; }
+
+const std::string& MoneyPaperPoolController::TextOf(float amount) {
+  constexpr std::uint32_t spread = 2'654'435'769U;  // 2^32 over the golden ratio.
+  const auto bits = std::bit_cast<std::uint32_t>(amount);
+  KeptText& kept = keptTexts[bits * spread >> 24];
+  if (kept.amount != bits) {
+    kept.amount = bits;
+    kept.text = AbbrivateNum(amount);
+  }
+  return kept.text;
+}
 
 }  // namespace Korvalo::Papermint::MoneyPapers

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/stage/mesh_renderer.h"
 #include "engine/stage/world_text.h"
@@ -49,7 +52,19 @@ class MoneyPaperPoolController : public BaseInGamePoolController<MoneyPaper> {
     return Spawn(moneyPaperTemplate, position, rotation);
   }
 
+  /// The abbreviated amount. Every sheet of a band passes through the same few amounts, so the
+  /// texts are kept rather than written anew for each sheet.
+  const std::string& TextOf(float amount);
+
   Engine::TemplateRef moneyPaperTemplate;
+
+ private:
+  struct KeptText {
+    std::optional<std::uint32_t> amount;  // Its bits.
+    std::string text;
+  };
+
+  std::array<KeptText, 256> keptTexts;  // By a hash of the amount; a clash writes over.
 };
 
 }  // namespace Korvalo::Papermint::MoneyPapers

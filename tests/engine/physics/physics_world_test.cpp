@@ -72,5 +72,35 @@ TEST_F(PhysicsWorldTest, FindsBoxesFarAwayLargeOrMovedAcrossTheWorld) {
   EXPECT_EQ(Hit({{-1000, 0, 250}, {1, 0, 0}}), "traveller");
 }
 
+// Most of the layer at once, as a carrier full of boxes moves.
+TEST_F(PhysicsWorldTest, FindsARowOfBoxesWhereItsCarrierTookIt) {
+  SceneObject& carrier = NewObject();
+  std::vector<SceneObject*> row;
+  for (int i = 0; i < 20; ++i) {
+    row.push_back(&Box(fmt::format("row {}", i), {0, 0, i * 2.0F}, 0));
+    row.back()->SetParent(carrier);
+  }
+  Box("standing", {0, 0, 100}, 0);
+  const auto hitAt = [this](float x, float z) { return Hit({{x, 10, z}, {0, -1, 0}}, 20); };
+  // Listed one at a time under the cells where each stands.
+  for (SceneObject* box : row) {
+    box->GetTransform().SetLocalPosition(box->GetTransform().LocalPosition());
+    EXPECT_EQ(hitAt(0, 30), "row 15");
+  }
+
+  carrier.GetTransform().SetLocalPosition({50, 0, 0});
+  EXPECT_EQ(hitAt(0, 30), "nothing");
+  EXPECT_EQ(hitAt(50, 30), "row 15");
+  EXPECT_EQ(hitAt(0, 100), "standing");
+
+  // Each on its own again, from where the row was listed anew.
+  row[15]->GetTransform().SetLocalPosition({-50, 0, 0});
+  EXPECT_EQ(hitAt(50, 30), "nothing");
+  EXPECT_EQ(hitAt(0, 0), "row 15");
+  carrier.SetActive(false);
+  EXPECT_EQ(hitAt(0, 0), "nothing");
+  EXPECT_EQ(hitAt(0, 100), "standing");
+}
+
 }  // namespace
 }  // namespace Korvalo::Engine

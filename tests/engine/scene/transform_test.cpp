@@ -71,5 +71,31 @@ TEST_F(TransformTest, OwnTurnsAndScalesShowInTheWorldMatrixAfterItWasRead) {
   EXPECT_NE(pose.LocalScale(), Vec3(1, 3, 1));
 }
 
+// A coordinate set alone is worked out from the parent's matrix in this very way, and the pictures
+// are made from these bits.
+TEST_F(TransformTest, TheWorldMatrixIsTheParentsAppliedToTheOwnPoseBitForBit) {
+  SceneObject& base = NewObject("Base");
+  SceneObject& sheet = NewObject("Sheet");
+  sheet.SetParent(base);
+  base.GetTransform().SetLocalPosition({1.1F, -2.3F, 0.7F});
+  base.GetTransform().SetLocalEulerAngles({13, 71, -29});
+  base.GetTransform().SetLocalScale({0.9F, 1.3F, 0.7F});
+  Transform& pose = sheet.GetTransform();
+  pose.SetLocalEulerAngles({-40, 5, 170});
+  pose.SetLocalScale({1.7F, 0.3F, 2.9F});
+  const Mat4& outer = base.GetTransform().LocalToWorld();
+  for (const Vec3 position :
+       {Vec3(-0.0F, 0, 0), Vec3(0.37F, -1.9F, 0.85F), Vec3(1e6F, 3, -7e-4F)}) {
+    pose.SetLocalPosition(position);
+    const Mat4& matrix = pose.LocalToWorld();
+    EXPECT_EQ(Vec3(matrix[3]), TransformPoint(outer, position));
+    const Mat3 basis = glm::mat3_cast(pose.LocalRotation());
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(matrix[i], Vec4(TransformVector(outer, basis[i] * pose.LocalScale()[i]), 0)) << i;
+    }
+    EXPECT_EQ(matrix[3].w, 1);
+  }
+}
+
 }  // namespace
 }  // namespace Korvalo::Engine

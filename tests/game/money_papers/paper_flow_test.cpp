@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/tweens/tweener.h"
+#include "framework/core/numbers/abbreviation.h"
 #include "support/small_factory_test.h"
 
 namespace Korvalo::Papermint {
@@ -57,6 +58,26 @@ TEST_F(PaperFlowTest, BlankSheetsGoBackToThePoolInsteadOfOntoAPalette) {
   EXPECT_EQ(App().ObjectCount(), objects);
   EXPECT_TRUE(SheetsUnder("Palettes").empty());
   EXPECT_EQ(SheetsUnder("Band0Spawner").at(0)->text->text, "");
+}
+
+// The sheets share the texts of their amounts, more amounts than are kept at a time included.
+TEST_F(PaperFlowTest, ASheetShowsItsOwnAmountWhateverOtherSheetsShowed) {
+  Launch();
+  RunSeconds(2 * tick + 0.1);
+  const std::vector<MoneyPaper*> sheets = SheetsUnder("Band0Spawner");
+  ASSERT_GE(sheets.size(), 2);
+  for (const int pass : {0, 1}) {
+    for (int i = 1; i <= 1000; ++i) {
+      const float amount =
+          pass == 0 ? static_cast<float>(i) * 1.5F : 1.5e6F / static_cast<float>(i);
+      MoneyPaper& sheet = *sheets[i % 2];
+      sheet.SetAmount(amount);
+      ASSERT_EQ(sheet.text->text, Utility::Extentions::FloatExtentions::AbbrivateNum(amount))
+          << amount;
+    }
+  }
+  sheets[0]->SetAmount(0);
+  EXPECT_EQ(sheets[0]->text->text, "");
 }
 
 TEST_F(PaperFlowTest, AFullPaletteHasFiveStacksAndMakesWayForTheNext) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -28,19 +30,22 @@ class BaseInGamePoolController : public Engine::Component, public IDespawnablePo
 
   /// Ignores an item that this controller did not spawn, or has taken back already.
   virtual void Despawn(T& item) {
-    const auto found = std::find(spawnedObjects.begin(), spawnedObjects.end(), &item);
+    const auto found = std::find(spawnedObjects.begin() + gap, spawnedObjects.end(), &item);
     if (found == spawnedObjects.end()) return;
     // Forgotten first, because its despawn notice may call back here.
-    spawnedObjects.erase(found);
+    Forget(found);
     App().GetPools().Despawn(item.Owner());
   }
 
   void DespawnAll() override {
+    gap = 0;
     Utility::Extentions::ListExtentions::DespawnCachedList(spawnedObjects);
   }
 
   /// Oldest first.
-  std::span<const Engine::Handle<T>> SpawnedObjects() const { return spawnedObjects; }
+  std::span<const Engine::Handle<T>> SpawnedObjects() const {
+    return std::span(spawnedObjects).subspan(gap);
+  }
 
  protected:
   virtual void Initialize() {
@@ -58,11 +63,29 @@ class BaseInGamePoolController : public Engine::Component, public IDespawnablePo
   void OnDisable() override { DeInitialize(); }
 
   T& Remember(Engine::SceneObject& spawned) {
+    if (gap > 0 && spawnedObjects.size() == spawnedObjects.capacity()) {
+      spawnedObjects.erase(spawnedObjects.begin(), spawnedObjects.begin() + gap);
+      gap = 0;
+    }
     return *spawnedObjects.emplace_back(spawned.Require<T>());
+  }
+
+  /// Those taken back are mostly the oldest, so the list closes up from whichever end is nearer,
+  /// leaving a gap at the front until the room is needed.
+  void Forget(typename std::vector<Engine::Handle<T>>::iterator found) {
+    const auto first = spawnedObjects.begin() + gap;
+    if (found - first < spawnedObjects.end() - found) {
+      std::move_backward(first, found, std::next(found));
+      *first = nullptr;
+      ++gap;
+    } else {
+      spawnedObjects.erase(found);
+    }
   }
 
   Engine::Handle<GamePlayPoolSystem> registry;
   std::vector<Engine::Handle<T>> spawnedObjects;
+  std::ptrdiff_t gap = 0;  // Emptied places at the front of spawnedObjects.
 };
 
 }  // namespace Korvalo::Systems::InGamePoolSystem

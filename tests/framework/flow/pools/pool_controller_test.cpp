@@ -53,5 +53,38 @@ TEST_F(PoolControllerTest, AControllerTakesBackOnlyWhatItSpawned) {
   EXPECT_TRUE(other.SpawnedObjects().empty());
 }
 
+// Taken back from either end and from the middle, with room made again and again for new ones.
+TEST_F(PoolControllerTest, TheSpawnedListKeepsItsOrderWhateverIsTakenBack) {
+  auto& winFx = New<WinFXPoolController>();
+  winFx.winFXTemplate = effect;
+  std::vector<ParticleEffect*> expected;
+  const auto spawn = [&] { expected.push_back(&winFx.SetWinFx({}, Engine::noRotation)); };
+  const auto takeBack = [&](std::size_t index) {
+    ParticleEffect* effect = expected.at(index);
+    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(index));
+    winFx.Despawn(*effect);
+    EXPECT_FALSE(effect->IsActiveAndEnabled());
+  };
+  for (int round = 0; round < 40; ++round) {
+    for (int i = 0; i < 5; ++i) spawn();
+    takeBack(0);
+    takeBack(expected.size() / 3);
+    takeBack(expected.size() - 1);
+    std::vector<ParticleEffect*> listed;
+    for (const auto& item : winFx.SpawnedObjects()) listed.push_back(item.Get());
+    ASSERT_EQ(listed, expected) << round;
+  }
+  winFx.Despawn(*expected.front());
+  winFx.Despawn(*expected.front());
+  EXPECT_EQ(winFx.SpawnedObjects().size(), expected.size() - 1);
+
+  // What it took back is another's now, and its own clearing out leaves that alone.
+  auto& other = New<OtherController>();
+  ParticleEffect& reused = other.Spawn(effect, other.Owner(), false);
+  EXPECT_EQ(&reused, expected.front());
+  winFx.DespawnAll();
+  EXPECT_TRUE(reused.IsActiveAndEnabled());
+}
+
 }  // namespace
 }  // namespace Korvalo::Systems::InGamePoolSystem
