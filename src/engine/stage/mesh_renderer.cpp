@@ -4,9 +4,17 @@ namespace Korvalo::Engine {
 
 void MeshRenderer::Draw(DrawList& list, const Frustum& frustum, GroundCells& cells) const {
   if (!mesh || !material) return;
-  if (placed.mesh != mesh.get() || placed.revision != Pose().Revision()) {
-    Place(cells);
+  // Most are still and out of sight: what they cost is this, and no more.
+  if (!Pose().IsFresh() || placed.mesh != mesh.get() || placed.revision != Pose().Revision()) {
+    return DrawMoved(list, frustum, cells);
   }
+  const GroundCells::Seen seen = cells.Of(placed.cell);
+  if (seen != GroundCells::Seen::Not) Show(list, frustum, seen);
+}
+
+[[gnu::noinline]] void MeshRenderer::DrawMoved(DrawList& list, const Frustum& frustum,
+                                               GroundCells& cells) const {
+  Place(cells);
   const GroundCells::Seen seen = cells.Of(placed.cell);
   if (seen != GroundCells::Seen::Not) Show(list, frustum, seen);
 }

@@ -26,6 +26,8 @@ class MeshRenderer final : public Drawable {
     std::uint32_t cell = GroundCells::alone;
   };
 
+  /// Draws it after its object or its mesh has changed.
+  void DrawMoved(DrawList& list, const Frustum& frustum, GroundCells& cells) const;
   /// Keeps its bounds where it stands now.
   void Place(GroundCells& cells) const;
   void Show(DrawList& list, const Frustum& frustum, GroundCells::Seen seen) const;
