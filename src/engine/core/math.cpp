@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Korvalo::Engine {
 
 namespace {
 
-/// As glm::abs, without a branch for each component.
-Vec3 Size(Vec4 column) { return {std::fabs(column.x), std::fabs(column.y), std::fabs(column.z)}; }
+/// The size of each lane, as std::fabs gives it: the sign bit cleared.
+Lanes Size(const Vec4& column) {
+  using Bits = std::uint32_t __attribute__((vector_size(16)));
+  constexpr std::uint32_t noSign = 0x7fff'ffff;
+  return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(LanesOf(column)) &
+                                 Bits{noSign, noSign, noSign, noSign});
+}
 
 }  // namespace
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
-  const Vec3 reach =
+  const Lanes reach =
       Size(matrix[0]) * extents.x + Size(matrix[1]) * extents.y + Size(matrix[2]) * extents.z;
-  return {TransformPoint(matrix, center), reach};
+  return {TransformPoint(matrix, center), Vec4Of(reach)};
 }
 
 Ray::Ray(Vec3 origin, Vec3 direction)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -71,12 +73,30 @@ struct Ray {
   Vec3 direction{worldForward};
 };
 
+/// Four floats that the compiler works on together, in one instruction for the four where the
+/// processor has them. Each lane comes out exactly as the same sum of floats on its own would.
+using Lanes = float __attribute__((vector_size(16)));
+
+inline Lanes LanesOf(const Vec4& vector) {
+  Lanes lanes;
+  std::memcpy(&lanes, &vector, sizeof lanes);
+  return lanes;
+}
+
+inline Vec4 Vec4Of(Lanes lanes) { return {lanes[0], lanes[1], lanes[2], lanes[3]}; }
+
+/// matrix[0] * weights.x + matrix[1] * weights.y + matrix[2] * weights.z, summed in that order.
+inline Lanes Weighted(const Mat4& matrix, Vec3 weights) {
+  return LanesOf(matrix[0]) * weights.x + LanesOf(matrix[1]) * weights.y +
+         LanesOf(matrix[2]) * weights.z;
+}
+
 inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {
-  return matrix[0] * point.x + matrix[1] * point.y + matrix[2] * point.z + matrix[3];
+  return Vec4Of(Weighted(matrix, point) + LanesOf(matrix[3]));
 }
 
 inline Vec3 TransformVector(const Mat4& matrix, Vec3 vector) {
-  return matrix[0] * vector.x + matrix[1] * vector.y + matrix[2] * vector.z;
+  return Vec4Of(Weighted(matrix, vector));
 }
 
 /// Scales, then rotates, then moves.

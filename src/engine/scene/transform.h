@@ -68,6 +68,8 @@ class Transform final : public Object {
     if (toWorldIsStale) UpdateLocalToWorld();
     return localToWorld;
   }
+  /// Whether the world matrix is worked out already, so that asking for it costs nothing.
+  bool IsFresh() const { return !toWorldIsStale; }
   /// Changes each time that the world matrix is worked out anew, so that what is made from it can
   /// be kept until then.
   std::uint64_t Revision() const {

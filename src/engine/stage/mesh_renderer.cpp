@@ -1,32 +1,41 @@
 #include "engine/stage/mesh_renderer.h"
 
-#include <algorithm>
-
 namespace Korvalo::Engine {
-namespace {
 
-/// From the top of the box to where its shadow leaves the shadowed space.
-Vec3 ShadowSweep(const Bounds& box, const Lighting& lighting) {
-  const float drop = box.Max().y - lighting.shadowBounds.Min().y;
-  return lighting.sunDirection * (drop / std::max(-lighting.sunDirection.y, 0.1F));
+void MeshRenderer::Draw(DrawList& list, const Frustum& frustum, GroundCells& cells) const {
+  if (!mesh || !material) return;
+  // Most are still and out of sight: what they cost is this, and no more.
+  if (!Pose().IsFresh() || placed.mesh != mesh.get() || placed.revision != Pose().Revision()) {
+    return DrawMoved(list, frustum, cells);
+  }
+  const GroundCells::Seen seen = cells.Of(placed.cell);
+  if (seen != GroundCells::Seen::Not) Show(list, frustum, seen);
 }
 
-}  // namespace
+[[gnu::noinline]] void MeshRenderer::DrawMoved(DrawList& list, const Frustum& frustum,
+                                               GroundCells& cells) const {
+  Place(cells);
+  const GroundCells::Seen seen = cells.Of(placed.cell);
+  if (seen != GroundCells::Seen::Not) Show(list, frustum, seen);
+}
 
-void MeshRenderer::Draw(DrawList& list, const Frustum& frustum) const {
-  if (!mesh || !material) return;
-  const Transform& pose = GetTransform();
-  const Mat4& toWorld = pose.LocalToWorld();
-  if (placed.mesh != mesh.get() || placed.revision != pose.Revision()) {
-    placed = {pose.Revision(), mesh.get(), mesh->bounds.Transformed(toWorld)};
-  }
+void MeshRenderer::Place(GroundCells& cells) const {
+  const Transform& pose = Pose();
+  const Bounds box = mesh->bounds.Transformed(pose.LocalToWorld());
+
+  placed = {pose.Revision(), mesh.get(), box, cells.Place(box, placed.cell)};
+}
+
+void MeshRenderer::Show(DrawList& list, const Frustum& frustum, GroundCells::Seen seen) const {
   const Bounds& box = placed.box;
   if (box.extents == Vec3(0)) return;
-
-  const bool isInView = frustum.Touches(box);
+  const bool isInView = seen == GroundCells::Seen::Wholly ||
+                        (seen == GroundCells::Seen::Partly && frustum.Touches(box));
   const bool hasShadow = castsShadow && material->color.a >= 1;
-  if (isInView || (hasShadow && frustum.TouchesSwept(box, ShadowSweep(box, list.lighting)))) {
-    list.meshes.push_back({mesh.get(), material.get(), toWorld, white, isInView, hasShadow});
+  if (isInView ||
+      (hasShadow && frustum.TouchesSwept(box, ShadowSweep(box.Max().y, list.lighting)))) {
+    list.meshes.push_back(
+        {mesh.get(), material.get(), Pose().LocalToWorld(), white, isInView, hasShadow});
   }
 }
 

@@ -11,7 +11,7 @@ class MeshRenderer final : public Drawable {
   MeshRenderer(MeshRef mesh, MaterialRef material)
       : mesh(std::move(mesh)), material(std::move(material)) {}
 
-  void Draw(DrawList& list, const Frustum& frustum) const override;
+  void Draw(DrawList& list, const Frustum& frustum, GroundCells& cells) const override;
 
   MeshRef mesh;
   MaterialRef material;
@@ -23,7 +23,14 @@ class MeshRenderer final : public Drawable {
     std::uint64_t revision = 0;
     const Mesh* mesh = nullptr;
     Bounds box;
+    std::uint32_t cell = GroundCells::alone;
   };
+
+  /// Draws it after its object or its mesh has changed.
+  void DrawMoved(DrawList& list, const Frustum& frustum, GroundCells& cells) const;
+  /// Keeps its bounds where it stands now.
+  void Place(GroundCells& cells) const;
+  void Show(DrawList& list, const Frustum& frustum, GroundCells::Seen seen) const;
 
   mutable Placed placed;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/stage/stage.h"
 
@@ -15,7 +16,7 @@ class ParticleEffect final : public Drawable {
   /// Those emitted less than a lifetime ago.
   int LiveParticles() const;
 
-  void Draw(DrawList& list, const Frustum& frustum) const override;
+  void Draw(DrawList& list, const Frustum& frustum, GroundCells& cells) const override;
 
   MeshRef mesh;
   MaterialRef material;
@@ -30,15 +31,26 @@ class ParticleEffect final : public Drawable {
   bool playOnEnable = false;
 
  private:
+  /// What of a mote's flight stays the same all its life: drawn from the particle's seed.
+  struct Mote {
+    Vec2 outwards{0};  // Of length 1.
+    float reach = 0;   // Shares of the spread, the rise and the size.
+    float lift = 0;
+    float size = 0;
+  };
+
   struct Particle {
     Vec3 origin{0};
     double bornAt = 0;
+    /// Made anew when the number of motes a particle changes.
+    mutable std::vector<Mote> motes;
   };
 
   void OnEnable() override;
 
   /// From 0 at birth to 1 at death.
-  float Age(const Particle& particle) const;
+  float Age(const Particle& particle, double now) const;
+  void MakeMotes(const Particle& particle) const;
   void DrawMotes(DrawList& list, const Particle& particle, float age) const;
 
   std::array<Particle, 4> particles;  // A ring: the newest takes the oldest's place.

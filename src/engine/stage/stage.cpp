@@ -18,7 +18,8 @@ DrawList& Stage::Collect(IVec2 screenSize) {
   list.view = camera->GetView();
   if (sun && sun->IsActiveAndEnabled()) list.lighting = sun->lighting;
   const Frustum frustum(list.view.projection * list.view.worldToView);
-  for (const Drawable* drawable : drawables) drawable->Draw(list, frustum);
+  cells.Look(frustum, list.lighting);
+  for (const Drawable* drawable : drawables) drawable->Draw(list, frustum, cells);
   return list;
 }
 
@@ -26,6 +27,7 @@ bool Stage::HasView() const { return camera && camera->IsActiveAndEnabled(); }
 
 void Stage::Add(Drawable& drawable) {
   drawable.place = drawables.size();
+  drawable.pose = &drawable.GetTransform();
   drawables.push_back(&drawable);
 }
 

@@ -1,18 +1,32 @@
 #include "engine/stage/world_text.h"
 
+#include <cmath>
+
 namespace Korvalo::Engine {
 
-void WorldText::Draw(DrawList& list, const Frustum& frustum) const {
+void WorldText::Draw(DrawList& list, const Frustum& frustum, GroundCells& cells) const {
   if (text.empty()) return;
-  const Transform& pose = GetTransform();
-  const Mat4& toWorld = pose.LocalToWorld();
-  const Vec2 half = size / 2.0F;
-  if (placed.size != size || placed.revision != pose.Revision()) {
-    placed = {pose.Revision(), size, Bounds{Vec3(0), Vec3(half, 0)}.Transformed(toWorld)};
+  const Transform& pose = Pose();
+  if (placed.size != size || placed.revision != pose.Revision()) Place(cells);
+  const GroundCells::Seen seen = cells.Of(placed.cell);
+  if (seen == GroundCells::Seen::Wholly ||
+      (seen == GroundCells::Seen::Partly && frustum.Touches(placed.box))) {
+    const Vec2 half = size / 2.0F;
+    (floats ? list.floatingFlats : list.worldFlats)
+        .push_back(
+            {pose.LocalToWorld(), {-half.x, -half.y, size.x, size.y}, TextLook{text, &style}});
   }
-  if (!frustum.Touches(placed.box)) return;
-  (floats ? list.floatingFlats : list.worldFlats)
-      .push_back({toWorld, {-half.x, -half.y, size.x, size.y}, TextLook{text, &style}});
+}
+
+void WorldText::Place(GroundCells& cells) const {
+  const Transform& pose = Pose();
+  const Mat4& toWorld = pose.LocalToWorld();
+  // A flat rectangle about the object's origin.
+  const auto along = [&toWorld, half = size / 2.0F](int axis) {
+    return std::fabs(toWorld[0][axis]) * half.x + std::fabs(toWorld[1][axis]) * half.y;
+  };
+  const Bounds box{toWorld[3], {along(0), along(1), along(2)}};
+  placed = {pose.Revision(), size, box, cells.Place(box, placed.cell)};
 }
 
 }  // namespace Korvalo::Engine

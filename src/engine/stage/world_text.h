@@ -10,7 +10,7 @@ namespace Korvalo::Engine {
 /// centred on its object and read when looking along the object's +Z.
 class WorldText final : public Drawable {
  public:
-  void Draw(DrawList& list, const Frustum& frustum) const override;
+  void Draw(DrawList& list, const Frustum& frustum, GroundCells& cells) const override;
 
   Color GetColor() const { return style.color; }
   void SetColor(Color color) { style.color = color; }
@@ -27,7 +27,11 @@ class WorldText final : public Drawable {
     std::uint64_t revision = 0;
     Vec2 size{0};
     Bounds box;
+    std::uint32_t cell = GroundCells::alone;
   };
+
+  /// Keeps its bounds where it stands now.
+  void Place(GroundCells& cells) const;
 
   mutable Placed placed;
 };

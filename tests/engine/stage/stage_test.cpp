@@ -67,6 +67,53 @@ TEST_F(StageTest, CollectsWhatIsSeenOrCastsAShadowIntoView) {
   EXPECT_FALSE(Meshes()[1].isInView);
 }
 
+TEST_F(StageTest, WhatMovesIntoViewOrCastsItsShadowThereIsDrawnInTheNextFrame) {
+  New<Sun>().lighting.sunDirection = {0, -1, 0};
+  const auto place = [&](Vec3 position) -> Transform& {
+    Transform& pose = NewObject().Add<MeshRenderer>(mesh, material).GetTransform();
+    pose.SetLocalPosition(position);
+    return pose;
+  };
+  Transform& behind = place({30, 0, 0});
+  Transform& aside = place({1, 20, 40});
+  // Two that share a cell out of view: the first to move grows the cell around the second.
+  Transform& first = place({1, 0, 7.5F});
+  Transform& second = place({1, 0, 7.5F});
+  ASSERT_TRUE(Meshes().empty());
+
+  behind.SetLocalPosition({0, 0, 0});
+  aside.SetLocalPosition({1, 20, 0});
+  ASSERT_EQ(Meshes().size(), 2);
+  EXPECT_TRUE(Meshes()[0].isInView);
+  EXPECT_FALSE(Meshes()[1].isInView) << "only the shadow";
+
+  first.SetLocalPosition({1, 0, 4.2F});
+  second.SetLocalPosition({1, 0, 4.4F});
+  EXPECT_EQ(Meshes().size(), 4);
+}
+
+TEST_F(StageTest, WhatStandsStillIsDrawnOnceTheCameraTurnsToIt) {
+  for (int z = -40; z <= 40; z += 2) {
+    NewObject()
+        .Add<MeshRenderer>(mesh, material)
+        .GetTransform()
+        .SetLocalPosition({0, 0, static_cast<float>(z)});
+  }
+  Meshes();
+  // Along the line and back: each frame draws exactly what its own view touches.
+  for (float turn = -60; turn <= 60; turn += 7.5F) {
+    camera.GetTransform().SetLocalEulerAngles({0, -90 + turn, 0});
+    const Frustum frustum(camera.GetView().projection * camera.GetView().worldToView);
+    std::size_t seen = 0;
+    for (int z = -40; z <= 40; z += 2) {
+      const Bounds box =
+          mesh->bounds.Transformed(Compose({0, 0, static_cast<float>(z)}, noRotation, Vec3(1)));
+      seen += frustum.Touches(box) || frustum.TouchesSwept(box, ShadowSweep(box.Max().y, {}));
+    }
+    EXPECT_EQ(Meshes().size(), seen) << turn;
+  }
+}
+
 TEST_F(StageTest, AParticleShowsItsMotesForItsLifetime) {
   auto& effect = New<ParticleEffect>();
   effect.mesh = mesh;
@@ -77,6 +124,34 @@ TEST_F(StageTest, AParticleShowsItsMotesForItsLifetime) {
   EXPECT_EQ(Meshes().size(), effect.motesPerParticle);
   RunSeconds(effect.lifetime);
   EXPECT_TRUE(Meshes().empty());
+}
+
+TEST_F(StageTest, AParticleThatTakesAnOlderOnesPlaceShowsMotesOfItsOwn) {
+  const auto effect = [&]() -> ParticleEffect& {
+    auto& made = New<ParticleEffect>();
+    made.mesh = mesh;
+    made.material = material;
+    return made;
+  };
+  ParticleEffect& used = effect();
+  for (int i = 0; i < 4; ++i) {
+    used.Emit();
+    RunFrames();
+  }
+  ASSERT_EQ(Meshes().size(), 4 * used.motesPerParticle);
+  RunSeconds(1);
+  ParticleEffect& fresh = effect();
+  used.Emit();
+  fresh.Emit();
+  const auto motes = [&](int count) {
+    used.motesPerParticle = fresh.motesPerParticle = count;
+    RunFrames();
+    const std::vector<MeshDraw>& drawn = Meshes();
+    ASSERT_EQ(drawn.size(), 2 * count);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(drawn[i].toWorld, drawn[count + i].toWorld) << i;
+  };
+  motes(6);
+  motes(3);
 }
 
 }  // namespace
