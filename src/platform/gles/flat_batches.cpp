@@ -78,28 +78,43 @@ void FlatBatches::Add(const Plane& plane, const Engine::Rect& rect, const Engine
   const float opacity = look.opacity * style.color.a;
   if (opacity <= 0) return;
 
-  const auto glyphs = texts.Set(look.text, style, rect);
+  KeptText& text = texts.Set(look.text, style, rect);
+  Place(text);
   // All outlines go first: each would otherwise bite into the letter before it.
   if (style.outlineWidth > 0) {
-    AddGlyphs(plane, glyphs, style.outlineColor * Vec4(1, 1, 1, opacity),
+    AddGlyphs(plane, text, style.outlineColor * Vec4(1, 1, 1, opacity),
               std::min(style.outlineWidth, widestOutline));
   }
-  AddGlyphs(plane, glyphs, {Engine::Vec3(style.color), opacity}, 0);
+  AddGlyphs(plane, text, {Engine::Vec3(style.color), opacity}, 0);
 }
 
-void FlatBatches::AddGlyphs(const Plane& plane, std::span<const PlacedGlyph> glyphs,
-                            Engine::Color color, float outlineWidth) {
+void FlatBatches::Place(KeptText& text) {
+  if (text.placedIn != atlas.Generation() || text.places.size() != text.glyphs.size()) {
+    text.places.clear();
+    for (const PlacedGlyph& placed : text.glyphs) {
+      text.places.push_back(atlas.Of(*placed.glyph->field));
+    }
+    text.placedIn = atlas.Generation();
+  }
+}
+
+void FlatBatches::AddGlyphs(const Plane& plane, const KeptText& text, Engine::Color color,
+                            float outlineWidth) {
   const Bytes4 bytes = ToBytes(color);
   const float edge = 0.5F - outlineWidth * Font::texelsPerEm / (2 * Font::fieldSpread);
-  for (const PlacedGlyph& placed : glyphs) {
-    const Region region = atlas.Of(*placed.glyph->field);
-    const Vec4 corner = plane.At(placed.rect.Min());
-    const Vec4 across = plane.x * placed.rect.width;
-    const Vec4 up = plane.y * placed.rect.height;
-    quads.push_back({{{corner, {region.x, region.y}, bytes, edge},
-                      {corner + across, {region.z, region.y}, bytes, edge},
-                      {corner + across + up, {region.z, region.w}, bytes, edge},
-                      {corner + up, {region.x, region.w}, bytes, edge}}});
+  const std::size_t first = quads.size();
+  quads.resize(first + text.glyphs.size());
+  for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
+    const Engine::Rect& rect = text.glyphs[i].rect;
+    const Region region = text.places[i];
+    const Vec4 corner = plane.At(rect.Min());
+    const Vec4 across = plane.x * rect.width;
+    const Vec4 up = plane.y * rect.height;
+    FlatQuad& quad = quads[first + i];
+    quad[0] = {corner, {region.x, region.y}, bytes, edge};
+    quad[1] = {corner + across, {region.z, region.y}, bytes, edge};
+    quad[2] = {corner + across + up, {region.z, region.w}, bytes, edge};
+    quad[3] = {corner + up, {region.x, region.w}, bytes, edge};
   }
 }
 

@@ -47,8 +47,9 @@ class FlatBatches {
   void Add(std::span<const Engine::FlatDraw> flats, const Engine::Mat4& toClip);
   void Add(const Plane& plane, const Engine::Rect& rect, const Engine::ImageLook& look);
   void Add(const Plane& plane, const Engine::Rect& rect, const Engine::TextLook& look);
-  void AddGlyphs(const Plane& plane, std::span<const PlacedGlyph> glyphs, Engine::Color color,
-                 float outlineWidth);
+  /// Finds the regions of the text's glyphs in the atlas, unless it holds them already.
+  void Place(KeptText& text);
+  void AddGlyphs(const Plane& plane, const KeptText& text, Engine::Color color, float outlineWidth);
   Engine::Vec2 PixelsPerUnit(const Plane& plane, Engine::Vec2 point) const;
 
   Font font;

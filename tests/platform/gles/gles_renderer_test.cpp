@@ -276,6 +276,26 @@ TEST_F(GlesRendererTest, PicturesThatOverflowTheAtlasShowInTheSameFrame) {
   EXPECT_THAT(AtQuarters(), ElementsAre(Is(red), Is(blue), Is(red), Is(blue)));
 }
 
+TEST_F(GlesRendererTest, ATextShowsAsBeforeWhenTheAtlasStartsAfresh) {
+  const TextStyle style{.size = 90, .color = red};
+  AddToScreen({0, 0, 100, 100}, TextLook{"l", &style});
+  Draw();
+  const int inked = Count(red);
+  ASSERT_GT(inked, 100);
+
+  // Off the screen and before the text, two pictures that do not fit the atlas together, so that
+  // the glyph finds itself elsewhere when the atlas starts afresh.
+  std::array<Sprite, 2> large;
+  for (Sprite& each : large) {
+    each.svg = PlainSvg("blue");
+    each.size = Vec2(600);
+    list.screenFlats.insert(list.screenFlats.begin(),
+                            {Mat4(1), {-700, 0, 600, 600}, ImageLook{&each}});
+  }
+  Draw();
+  EXPECT_EQ(Count(red), inked);
+}
+
 TEST_F(GlesRendererTest, UnreadableArtIsLoggedOnceAndLeftOut) {
   Sprite broken;
   broken.svg = "no art";
