@@ -76,6 +76,7 @@ void MeshBatches::Sort(const Engine::DrawList& list, bool withShadows) {
 void MeshBatches::Batch() {
   batches.clear();
   instances.clear();
+  look = {};
   std::uint64_t batchOrder = 0;
   for (const Entry& entry : entries) {
     if (batches.empty() || entry.order >> mirroredBit != batchOrder) {
@@ -96,13 +97,22 @@ void MeshBatches::Batch() {
 
 MeshInstance MeshBatches::InstanceOf(const Entry& entry, MeshBatch& batch) {
   const MeshDraw& draw = *entry.draw;
-  const Engine::Material& material = *draw.material;
-  const bool hasPicture = draw.isInView && material.picture && entry.mesh->ShowsPictures();
+  const Engine::Sprite* picture = draw.material->picture.get();
+  const bool hasPicture = draw.isInView && picture && entry.mesh->ShowsPictures();
   batch.hasPictures |= hasPicture;
-  return {glm::mat3x4(glm::transpose(draw.toWorld)), ToBytes(material.color * draw.tint),
-          ToBytes({material.gloss, material.glow, 0, 0}),
-          hasPicture ? pictures.Of(*material.picture, PictureSide(*material.picture))
-                     : pictures.White()};
+  Look& shared = LookOf(draw);
+  if (hasPicture && !shared.picture) shared.picture = pictures.Of(*picture, PictureSide(*picture));
+  return {glm::mat3x4(glm::transpose(draw.toWorld)), shared.color, shared.glossAndGlow,
+          hasPicture ? *shared.picture : pictures.White()};
+}
+
+MeshBatches::Look& MeshBatches::LookOf(const MeshDraw& draw) {
+  if (draw.material != look.material || draw.tint != look.tint) {
+    const Engine::Material& material = *draw.material;
+    look = {&material, draw.tint, ToBytes(material.color * draw.tint),
+            ToBytes({material.gloss, material.glow, 0, 0})};
+  }
+  return look;
 }
 
 }  // namespace Korvalo::Platform

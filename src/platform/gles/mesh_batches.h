@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -47,17 +48,28 @@ class MeshBatches {
     const Engine::MeshDraw* draw = nullptr;
     const GpuMesh* mesh = nullptr;
   };
+  /// What the instances of one material in one tint share. Copies come in runs, so only the last
+  /// is kept, and only within one batching, since a material may change between frames.
+  struct Look {
+    const Engine::Material* material = nullptr;
+    Engine::Color tint{0};
+    Bytes4 color{0};
+    Bytes4 glossAndGlow{0};
+    std::optional<Region> picture;  // Asked for when an instance first shows it.
+  };
 
   const KnownMesh& Know(const Engine::Mesh& mesh);
   void Sort(const Engine::DrawList& list, bool withShadows);
   void Batch();
   MeshInstance InstanceOf(const Entry& entry, MeshBatch& batch);
+  Look& LookOf(const Engine::MeshDraw& draw);
 
   AssetCache<KnownMesh> meshes;
   std::uint32_t meshesKnown = 0;
   Atlas pictures{1024, 4};
 
   std::vector<Entry> entries;
+  Look look;
   std::vector<MeshBatch> batches;
   std::vector<MeshInstance> instances;
   GlBuffer instanceBuffer;

@@ -148,6 +148,27 @@ TEST_F(GlesRendererTest, MaterialsShowPicturesGlowAndMirroredCopies) {
   EXPECT_THAT(At(75, 25), Is(white));
 }
 
+TEST_F(GlesRendererTest, CopiesOfAMaterialShowWhatItHasBecomeInTheirOwnTints) {
+  list.lighting.sun = black;
+  Material& material = AddTile(white, {25, 0, 50}, 10);
+  material.glow = 1;
+  Draw();
+  EXPECT_THAT(At(25, 50), Is(white));
+
+  material.color = red;
+  material.picture = quarters;
+  Draw();
+  EXPECT_THAT(At(23, 52), Is(red));
+  EXPECT_THAT(At(27, 52), Is(black)) << "green in red";
+
+  list.meshes.push_back(list.meshes.back());
+  list.meshes.back().toWorld[3].x = 75;
+  list.meshes.back().tint = Color(0.5F, 1, 1, 1);
+  Draw();
+  EXPECT_THAT(At(23, 52), Is(red));
+  EXPECT_THAT(At(77, 48), Is(Color(0.5F, 0, 0, 1))) << "yellow in red, halved";
+}
+
 TEST_F(GlesRendererTest, OnlyTheNearestSeeThroughSurfaceTintsWhatIsBehind) {
   AddTile({1, 0, 0, 0.5F}, {50, 10, 50}, 20);
   AddTile({0, 1, 0, 0.5F}, {50, 5, 50}, 40);
