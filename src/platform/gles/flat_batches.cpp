@@ -38,13 +38,20 @@ void FlatBatches::Gather(const Engine::DrawList& list) {
   screenSize = list.screenSize;
   const Mat4 worldToClip = list.view.projection * list.view.worldToView;
   atlas.Fill([&] {
-    quads.clear();
+    quadCount = 0;
     Add(list.worldFlats, worldToClip);
-    quadsAmongMeshes = quads.size();
+    quadsAmongMeshes = quadCount;
     Add(list.floatingFlats, worldToClip);
     Add(list.screenFlats, ScreenToClip(screenSize));
   });
   texts.Forget();
+}
+
+std::span<FlatQuad> FlatBatches::TakeQuads(std::size_t count) {
+  if (quads.size() < quadCount + count) quads.resize(std::max(quadCount + count, 2 * quads.size()));
+  const std::span<FlatQuad> taken = std::span(quads).subspan(quadCount, count);
+  quadCount += count;
+  return taken;
 }
 
 void FlatBatches::Add(std::span<const Engine::FlatDraw> flats, const Mat4& toClip) {
@@ -65,8 +72,9 @@ void FlatBatches::Add(const Plane& plane, const Engine::Rect& rect, const Engine
     region = atlas.Of(*look.sprite, RasterSide(*look.sprite, pixelsPerUnit));
   }
   const Bytes4 color = ToBytes(look.color);
-  for (const ImageShape::Quad& corners : shape.Quads()) {
-    std::ranges::transform(corners, quads.emplace_back().begin(), [&](const auto& corner) {
+  const std::span<FlatQuad> taken = TakeQuads(shape.Quads().size());
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    std::ranges::transform(shape.Quads()[i], taken[i].begin(), [&](const auto& corner) {
       const Vec2 uv = glm::mix(Vec2(region), Vec2(region.z, region.w), corner.uv);
       return FlatVertex{plane.At(corner.position), uv + 0.5F, color};
     });
@@ -102,15 +110,14 @@ void FlatBatches::AddGlyphs(const Plane& plane, const KeptText& text, Engine::Co
                             float outlineWidth) {
   const Bytes4 bytes = ToBytes(color);
   const float edge = 0.5F - outlineWidth * Font::texelsPerEm / (2 * Font::fieldSpread);
-  const std::size_t first = quads.size();
-  quads.resize(first + text.glyphs.size());
-  for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
+  const std::span<FlatQuad> taken = TakeQuads(text.glyphs.size());
+  for (std::size_t i = 0; i < taken.size(); ++i) {
     const Engine::Rect& rect = text.glyphs[i].rect;
     const Region region = text.places[i];
     const Vec4 corner = plane.At(rect.Min());
     const Vec4 across = plane.x * rect.width;
     const Vec4 up = plane.y * rect.height;
-    FlatQuad& quad = quads[first + i];
+    FlatQuad& quad = taken[i];
     quad[0] = {corner, {region.x, region.y}, bytes, edge};
     quad[1] = {corner + across, {region.z, region.y}, bytes, edge};
     quad[2] = {corner + across + up, {region.z, region.w}, bytes, edge};

@@ -29,7 +29,7 @@ class FlatBatches {
 
   void Gather(const Engine::DrawList& list);
 
-  std::span<const FlatQuad> Quads() const { return quads; }
+  std::span<const FlatQuad> Quads() const { return std::span(quads).first(quadCount); }
   /// These come first and can be hidden by meshes; the rest are laid over everything.
   std::size_t QuadsAmongMeshes() const { return quadsAmongMeshes; }
   const Atlas& GetAtlas() const { return atlas; }
@@ -44,6 +44,8 @@ class FlatBatches {
     Engine::Vec4 origin;
   };
 
+  /// Room for that many more quads, every field of which the caller sets.
+  std::span<FlatQuad> TakeQuads(std::size_t count);
   void Add(std::span<const Engine::FlatDraw> flats, const Engine::Mat4& toClip);
   void Add(const Plane& plane, const Engine::Rect& rect, const Engine::ImageLook& look);
   void Add(const Plane& plane, const Engine::Rect& rect, const Engine::TextLook& look);
@@ -57,7 +59,9 @@ class FlatBatches {
   Atlas atlas{2048, 1};
 
   Engine::Vec2 screenSize{0};
+  /// Only grows, so that its room is not filled twice: the frame's are the first `quadCount`.
   std::vector<FlatQuad> quads;
+  std::size_t quadCount = 0;
   std::size_t quadsAmongMeshes = 0;
 };
 
