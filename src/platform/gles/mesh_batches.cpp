@@ -76,7 +76,7 @@ void MeshBatches::Sort(const Engine::DrawList& list, bool withShadows) {
 void MeshBatches::Batch() {
   batches.clear();
   instances.clear();
-  look = {};
+  ++batchings;
   std::uint64_t batchOrder = 0;
   for (const Entry& entry : entries) {
     if (batches.empty() || entry.order >> mirroredBit != batchOrder) {
@@ -107,9 +107,12 @@ MeshInstance MeshBatches::InstanceOf(const Entry& entry, MeshBatch& batch) {
 }
 
 MeshBatches::Look& MeshBatches::LookOf(const MeshDraw& draw) {
-  if (draw.material != look.material || draw.tint != look.tint) {
+  // The top bits of the address times the golden ratio pick the slot.
+  const auto address = reinterpret_cast<std::uintptr_t>(draw.material);
+  Look& look = looks[address * 0x9e3779b97f4a7c15U >> (64 - std::bit_width(looks.size() - 1))];
+  if (look.batching != batchings || look.material != draw.material || look.tint != draw.tint) {
     const Engine::Material& material = *draw.material;
-    look = {&material, draw.tint, ToBytes(material.color * draw.tint),
+    look = {batchings, &material, draw.tint, ToBytes(material.color * draw.tint),
             ToBytes({material.gloss, material.glow, 0, 0})};
   }
   return look;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -48,9 +49,10 @@ class MeshBatches {
     const Engine::MeshDraw* draw = nullptr;
     const GpuMesh* mesh = nullptr;
   };
-  /// What the instances of one material in one tint share. Copies come in runs, so only the last
-  /// is kept, and only within one batching, since a material may change between frames.
+  /// What the instances of one material in one tint share. They are kept by the material's address,
+  /// one to a slot, and only within one batching, since a material may change between frames.
   struct Look {
+    std::uint64_t batching = 0;  // The one that made it.
     const Engine::Material* material = nullptr;
     Engine::Color tint{0};
     Bytes4 color{0};
@@ -69,7 +71,8 @@ class MeshBatches {
   Atlas pictures{1024, 4};
 
   std::vector<Entry> entries;
-  Look look;
+  std::array<Look, 64> looks;
+  std::uint64_t batchings = 0;
   std::vector<MeshBatch> batches;
   std::vector<MeshInstance> instances;
   GlBuffer instanceBuffer;

@@ -169,6 +169,20 @@ TEST_F(GlesRendererTest, CopiesOfAMaterialShowWhatItHasBecomeInTheirOwnTints) {
   EXPECT_THAT(At(77, 48), Is(Color(0.5F, 0, 0, 1))) << "yellow in red, halved";
 }
 
+TEST_F(GlesRendererTest, EachOfManyMaterialsShowsItsOwnColour) {
+  list.lighting.sun = black;
+  const auto colourOf = [](int x, int y) { return Color(x / 9.0F, y / 9.0F, 0.5F, 1); };
+  for (int x = 0; x < 10; ++x) {
+    for (int y = 0; y < 10; ++y) {
+      AddTile(colourOf(x, y), {x * 10 + 5, 0, y * 10 + 5}, 10).glow = 1;
+    }
+  }
+  Draw();
+  for (int x = 0; x < 10; ++x) {
+    for (int y = 0; y < 10; ++y) EXPECT_THAT(At(x * 10 + 5, y * 10 + 5), Is(colourOf(x, y)));
+  }
+}
+
 TEST_F(GlesRendererTest, OnlyTheNearestSeeThroughSurfaceTintsWhatIsBehind) {
   AddTile({1, 0, 0, 0.5F}, {50, 10, 50}, 20);
   AddTile({0, 1, 0, 0.5F}, {50, 5, 50}, 40);
