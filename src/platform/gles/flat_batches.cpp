@@ -72,12 +72,16 @@ void FlatBatches::Add(const Plane& plane, const Engine::Rect& rect, const Engine
     region = atlas.Of(*look.sprite, RasterSide(*look.sprite, pixelsPerUnit));
   }
   const Bytes4 color = ToBytes(look.color);
+  // A copy, which the quads written below cannot alias, so that it is not read again for each.
+  const Plane on = plane;
+  const Vec2 low(region);
+  const Vec2 high(region.z, region.w);
   const std::span<FlatQuad> taken = TakeQuads(shape.Quads().size());
   for (std::size_t i = 0; i < taken.size(); ++i) {
-    std::ranges::transform(shape.Quads()[i], taken[i].begin(), [&](const auto& corner) {
-      const Vec2 uv = glm::mix(Vec2(region), Vec2(region.z, region.w), corner.uv);
-      return FlatVertex{plane.At(corner.position), uv + 0.5F, color};
-    });
+    for (std::size_t k = 0; k < taken[i].size(); ++k) {
+      const ImageShape::Corner& corner = shape.Quads()[i][k];
+      taken[i][k] = {on.At(corner.position), glm::mix(low, high, corner.uv) + 0.5F, color};
+    }
   }
 }
 
