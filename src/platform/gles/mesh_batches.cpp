@@ -75,35 +75,38 @@ void MeshBatches::Sort(const Engine::DrawList& list, bool withShadows) {
 
 void MeshBatches::Batch() {
   batches.clear();
-  instances.clear();
+  // One for each entry; each is written whole below, so those that are kept need no clearing.
+  instances.resize(entries.size());
   ++batchings;
   std::uint64_t batchOrder = 0;
-  for (const Entry& entry : entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
     if (batches.empty() || entry.order >> mirroredBit != batchOrder) {
       batchOrder = entry.order >> mirroredBit;
-      const std::size_t begin = instances.size();
       batches.push_back({entry.mesh, (entry.order & Field(1, seeThroughBit)) != 0,
-                         (entry.order & Field(1, mirroredBit)) != 0, false, begin, begin, begin});
+                         (entry.order & Field(1, mirroredBit)) != 0, false, i, i, i});
     }
     MeshBatch& batch = batches.back();
-    instances.push_back(InstanceOf(entry, batch));
+    Write(instances[i], entry, batch);
 
     const auto role = static_cast<Role>(entry.order >> roleBit & 3);
-    batch.end = instances.size();
+    batch.end = i + 1;
     if (role == Role::Seen) batch.beginOfCasting = batch.end;
     if (role != Role::Casting) batch.endOfSeen = batch.end;
   }
 }
 
-MeshInstance MeshBatches::InstanceOf(const Entry& entry, MeshBatch& batch) {
+void MeshBatches::Write(MeshInstance& instance, const Entry& entry, MeshBatch& batch) {
   const MeshDraw& draw = *entry.draw;
   const Engine::Sprite* picture = draw.material->picture.get();
   const bool hasPicture = draw.isInView && picture && entry.mesh->ShowsPictures();
   batch.hasPictures |= hasPicture;
   Look& shared = LookOf(draw);
   if (hasPicture && !shared.picture) shared.picture = pictures.Of(*picture, PictureSide(*picture));
-  return {glm::mat3x4(glm::transpose(draw.toWorld)), shared.color, shared.glossAndGlow,
-          hasPicture ? *shared.picture : pictures.White()};
+  instance.toWorldRows = glm::mat3x4(glm::transpose(draw.toWorld));
+  instance.color = shared.color;
+  instance.glossAndGlow = shared.glossAndGlow;
+  instance.picture = hasPicture ? *shared.picture : pictures.White();
 }
 
 MeshBatches::Look& MeshBatches::LookOf(const MeshDraw& draw) {

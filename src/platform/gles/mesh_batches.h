@@ -63,7 +63,8 @@ class MeshBatches {
   const KnownMesh& Know(const Engine::Mesh& mesh);
   void Sort(const Engine::DrawList& list, bool withShadows);
   void Batch();
-  MeshInstance InstanceOf(const Entry& entry, MeshBatch& batch);
+  /// Sets every field of the instance.
+  void Write(MeshInstance& instance, const Entry& entry, MeshBatch& batch);
   Look& LookOf(const Engine::MeshDraw& draw);
 
   AssetCache<KnownMesh> meshes;
