@@ -42,7 +42,7 @@ void FlatBatches::Gather(const Engine::DrawList& list) {
     Add(list.worldFlats, worldToClip);
     quadsAmongMeshes = quadCount;
     Add(list.floatingFlats, worldToClip);
-    Add(list.screenFlats, ScreenToClip(screenSize));
+    AddToScreen(list.screenFlats);
   });
   texts.Forget();
 }
@@ -55,11 +55,59 @@ std::span<FlatQuad> FlatBatches::TakeQuads(std::size_t count) {
 }
 
 void FlatBatches::Add(std::span<const Engine::FlatDraw> flats, const Mat4& toClip) {
-  for (const Engine::FlatDraw& flat : flats) {
-    const Mat4& placement = flat.placement;
-    const Plane plane{toClip * placement[0], toClip * placement[1], toClip * placement[3]};
-    std::visit([&](const auto& look) { Add(plane, flat.rect, look); }, flat.look);
+  for (const Engine::FlatDraw& flat : flats) Add(flat, toClip);
+}
+
+void FlatBatches::AddToScreen(std::span<const Engine::FlatDraw> flats) {
+  const Mat4 toClip = ScreenToClip(screenSize);
+  if (keptFlats.size() < flats.size()) keptFlats.resize(flats.size());
+  for (std::size_t i = 0; i < flats.size(); ++i) {
+    KeptFlat& kept = keptFlats[i];
+    if (IsAsKept(kept, flats[i])) {
+      std::ranges::copy(kept.quads, TakeQuads(kept.quads.size()).begin());
+      continue;
+    }
+    const std::size_t begin = quadCount;
+    Add(flats[i], toClip);
+    Keep(kept, flats[i], std::span(quads).subspan(begin, quadCount - begin));
   }
+}
+
+void FlatBatches::Add(const Engine::FlatDraw& flat, const Mat4& toClip) {
+  const Mat4& placement = flat.placement;
+  const Plane plane{toClip * placement[0], toClip * placement[1], toClip * placement[3]};
+  std::visit([&](const auto& look) { Add(plane, flat.rect, look); }, flat.look);
+}
+
+bool FlatBatches::IsAsKept(const KeptFlat& kept, const Engine::FlatDraw& flat) const {
+  if (kept.generation != atlas.Generation() || kept.screenSize != screenSize ||
+      kept.flat.placement != flat.placement || !(kept.flat.rect == flat.rect)) {
+    return false;
+  }
+  if (const auto* image = std::get_if<Engine::ImageLook>(&flat.look)) {
+    const auto* keptImage = std::get_if<Engine::ImageLook>(&kept.flat.look);
+    return keptImage && *keptImage == *image && kept.sprite.Get() == image->sprite;
+  }
+  const auto& text = std::get<Engine::TextLook>(flat.look);
+  const auto* keptText = std::get_if<Engine::TextLook>(&kept.flat.look);
+  return keptText && keptText->opacity == text.opacity && kept.text == text.text &&
+         kept.style == *text.style;
+}
+
+void FlatBatches::Keep(KeptFlat& kept, const Engine::FlatDraw& flat,
+                       std::span<const FlatQuad> made) const {
+  kept.flat = flat;
+  if (auto* image = std::get_if<Engine::ImageLook>(&kept.flat.look)) {
+    kept.sprite = image->sprite;
+  } else {
+    auto& text = std::get<Engine::TextLook>(kept.flat.look);
+    kept.text.assign(text.text);
+    kept.style = *text.style;
+    text = {.opacity = text.opacity};  // The scene's text and style may be gone by the next frame.
+  }
+  kept.generation = atlas.Generation();
+  kept.screenSize = screenSize;
+  kept.quads.assign(made.begin(), made.end());
 }
 
 void FlatBatches::Add(const Plane& plane, const Engine::Rect& rect, const Engine::ImageLook& look) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -44,9 +45,25 @@ class FlatBatches {
     Engine::Vec4 origin;
   };
 
+  /// A screen flat as it was last turned into quads. The screen's flats mostly come again unchanged
+  /// at their places, and then their quads are copied.
+  struct KeptFlat {
+    Engine::FlatDraw flat;  // Its text is in `text`, and its style in `style`.
+    std::string text;
+    Engine::TextStyle style;
+    Engine::Handle<const Engine::Sprite> sprite;  // In case another is made where it was.
+    std::uint64_t generation = 0;                 // Of the atlas that holds its regions.
+    Engine::Vec2 screenSize{0};
+    std::vector<FlatQuad> quads;
+  };
+
   /// Room for that many more quads, every field of which the caller sets.
   std::span<FlatQuad> TakeQuads(std::size_t count);
   void Add(std::span<const Engine::FlatDraw> flats, const Engine::Mat4& toClip);
+  void AddToScreen(std::span<const Engine::FlatDraw> flats);
+  void Add(const Engine::FlatDraw& flat, const Engine::Mat4& toClip);
+  bool IsAsKept(const KeptFlat& kept, const Engine::FlatDraw& flat) const;
+  void Keep(KeptFlat& kept, const Engine::FlatDraw& flat, std::span<const FlatQuad> made) const;
   void Add(const Plane& plane, const Engine::Rect& rect, const Engine::ImageLook& look);
   void Add(const Plane& plane, const Engine::Rect& rect, const Engine::TextLook& look);
   /// Finds the regions of the text's glyphs in the atlas, unless it holds them already.
@@ -63,6 +80,7 @@ class FlatBatches {
   std::vector<FlatQuad> quads;
   std::size_t quadCount = 0;
   std::size_t quadsAmongMeshes = 0;
+  std::vector<KeptFlat> keptFlats;  // By their places among the screen's flats.
 };
 
 }  // namespace Korvalo::Platform

@@ -1,4 +1,5 @@
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include <fmt/core.h>
@@ -318,17 +319,43 @@ TEST_F(GlesRendererTest, ATextShowsAsBeforeWhenTheAtlasStartsAfresh) {
   const int inked = Count(red);
   ASSERT_GT(inked, 100);
 
-  // Off the screen and before the text, two pictures that do not fit the atlas together, so that
-  // the glyph finds itself elsewhere when the atlas starts afresh.
+  // Out of sight and before the text, two pictures that do not fit the atlas together, so that the
+  // glyph finds itself elsewhere when the atlas starts afresh.
   std::array<Sprite, 2> large;
   for (Sprite& each : large) {
     each.svg = PlainSvg("blue");
     each.size = Vec2(600);
-    list.screenFlats.insert(list.screenFlats.begin(),
-                            {Mat4(1), {-700, 0, 600, 600}, ImageLook{&each}});
+    list.worldFlats.push_back(
+        {Compose({-1000, 0, 0}, Euler({90, 0, 0}), Vec3(1)), {0, 0, 600, 600}, ImageLook{&each}});
   }
   Draw();
   EXPECT_EQ(Count(red), inked);
+}
+
+TEST_F(GlesRendererTest, AScreenFlatIsDrawnAnewWhateverChangesInIt) {
+  TextStyle style{.size = 40, .color = red};
+  std::string text = "12";
+  AddToScreen({10, 10, 80, 30}, ImageLook{.sprite = quarters.get()});
+  AddToScreen({10, 50, 80, 40}, TextLook{text, &style});
+  auto& image = std::get<ImageLook>(list.screenFlats[0].look);
+  const std::vector<std::function<void()>> changes{
+      [&] { text[1] = '7'; },  // In the same buffer.
+      [&] { style.color = green; },
+      [&] { std::get<TextLook>(list.screenFlats[1].look).opacity = 0.5F; },
+      [&] { list.screenFlats[1].rect.y -= 10; },
+      [&] { list.screenFlats[0].placement[3].x += 5; },
+      [&] { image.color = yellow; },
+      [&] { image.fillAmount = 0.5F; },
+      [&] { image.fill = FillMethod::Vertical; },
+  };
+  Draw();
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    Draw();
+    OffscreenRenderer fresh;
+    fresh.Draw(list, Low);
+    EXPECT_EQ(picture->pixels, fresh.ReadPicture()->pixels) << "change " << i;
+  }
 }
 
 TEST_F(GlesRendererTest, UnreadableArtIsLoggedOnceAndLeftOut) {
