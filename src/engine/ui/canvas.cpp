@@ -33,9 +33,8 @@ bool Covers(const Rect& rect, const Mat4& toScreen, Vec2 point) {
 /// walk through the canvases does not climb class trees.
 const RectTransform* PartsOf(const SceneObject& object) {
   for (const auto& component : object.Components()) {
-    if (typeid(*component) == typeid(RectTransform)) {
-      return static_cast<const RectTransform*>(component.get());
-    }
+    const Component& each = *component;
+    if (typeid(each) == typeid(RectTransform)) return static_cast<const RectTransform*>(&each);
   }
   return nullptr;
 }
