@@ -63,12 +63,18 @@ const MeshBatches::KnownMesh& MeshBatches::Know(const Engine::Mesh& mesh) {
 
 void MeshBatches::Sort(const Engine::DrawList& list, bool withShadows) {
   entries.clear();
+  // Copies of a mesh come in runs, which need not ask the cache again.
+  const Engine::Mesh* last = nullptr;
+  const KnownMesh* known = nullptr;
   for (const MeshDraw& draw : list.meshes) {
     const bool castsShadow = withShadows && draw.castsShadow;
     if (!draw.isInView && !castsShadow) continue;
-    const KnownMesh& mesh = Know(*draw.mesh);
-    entries.push_back({Field(mesh.rank, rankBit) | OrderWithinMesh(draw, list.view, castsShadow),
-                       &draw, &mesh.gpu});
+    if (draw.mesh != last) {
+      last = draw.mesh;
+      known = &Know(*last);
+    }
+    entries.push_back({Field(known->rank, rankBit) | OrderWithinMesh(draw, list.view, castsShadow),
+                       &draw, &known->gpu});
   }
   std::ranges::sort(entries, {}, &Entry::order);
 }
