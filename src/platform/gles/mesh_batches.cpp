@@ -73,8 +73,8 @@ void MeshBatches::Sort(const Engine::DrawList& list, bool withShadows) {
       last = draw.mesh;
       known = &Know(*last);
     }
-    entries.push_back({Field(known->rank, rankBit) | OrderWithinMesh(draw, list.view, castsShadow),
-                       &draw, &known->gpu});
+    entries.push_back(
+        {Field(known->rank, rankBit) | OrderWithinMesh(draw, list.view, castsShadow), &draw});
   }
   std::ranges::sort(entries, {}, &Entry::order);
 }
@@ -89,11 +89,12 @@ void MeshBatches::Batch() {
     const Entry& entry = entries[i];
     if (batches.empty() || entry.order >> mirroredBit != batchOrder) {
       batchOrder = entry.order >> mirroredBit;
-      batches.push_back({entry.mesh, (entry.order & Field(1, seeThroughBit)) != 0,
+      // Entries are kept small for sorting, so a batch asks for its mesh again.
+      batches.push_back({&Know(*entry.draw->mesh).gpu, (entry.order & Field(1, seeThroughBit)) != 0,
                          (entry.order & Field(1, mirroredBit)) != 0, false, i, i, i});
     }
     MeshBatch& batch = batches.back();
-    Write(instances[i], entry, batch);
+    Write(instances[i], *entry.draw, batch);
 
     const auto role = static_cast<Role>(entry.order >> roleBit & 3);
     batch.end = i + 1;
@@ -102,10 +103,9 @@ void MeshBatches::Batch() {
   }
 }
 
-void MeshBatches::Write(MeshInstance& instance, const Entry& entry, MeshBatch& batch) {
-  const MeshDraw& draw = *entry.draw;
+void MeshBatches::Write(MeshInstance& instance, const MeshDraw& draw, MeshBatch& batch) {
   const Engine::Sprite* picture = draw.material->picture.get();
-  const bool hasPicture = draw.isInView && picture && entry.mesh->ShowsPictures();
+  const bool hasPicture = draw.isInView && picture && batch.mesh->ShowsPictures();
   batch.hasPictures |= hasPicture;
   Look& shared = LookOf(draw);
   if (hasPicture && !shared.picture) shared.picture = pictures.Of(*picture, PictureSide(*picture));

@@ -47,7 +47,6 @@ class MeshBatches {
   struct Entry {
     std::uint64_t order = 0;
     const Engine::MeshDraw* draw = nullptr;
-    const GpuMesh* mesh = nullptr;
   };
   /// What the instances of one material in one tint share. They are kept by the material's address,
   /// one to a slot, and only within one batching, since a material may change between frames.
@@ -64,7 +63,7 @@ class MeshBatches {
   void Sort(const Engine::DrawList& list, bool withShadows);
   void Batch();
   /// Sets every field of the instance.
-  void Write(MeshInstance& instance, const Entry& entry, MeshBatch& batch);
+  void Write(MeshInstance& instance, const Engine::MeshDraw& draw, MeshBatch& batch);
   Look& LookOf(const Engine::MeshDraw& draw);
 
   AssetCache<KnownMesh> meshes;
