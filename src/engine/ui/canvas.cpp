@@ -19,6 +19,18 @@ Mat4 ToParent(const SceneObject& object) {
   return Compose(pose.LocalPosition(), pose.LocalRotation(), pose.LocalScale());
 }
 
+/// The placement of the child, as `placement * ToParent(child)` but without the product's sums
+/// with zero where the child is not turned, which most of a canvas's objects are not.
+Mat4 Within(const Mat4& placement, const SceneObject& child) {
+  const Transform& pose = child.GetTransform();
+  if (pose.LocalRotation() != noRotation) return placement * ToParent(child);
+  const Vec3 scale = pose.LocalScale();
+  const Vec3 position = pose.LocalPosition();
+  return {placement[0] * scale.x, placement[1] * scale.y, placement[2] * scale.z,
+          placement[0] * position.x + placement[1] * position.y + placement[2] * position.z +
+              placement[3]};
+}
+
 Mat4 ScaleAbout(Vec2 point, float scale) {
   return Compose(Vec3(point * (1 - scale), 0), noRotation, Vec3(scale));
 }
@@ -139,7 +151,7 @@ void Canvas::Draw(const SceneObject& object, Mat4 placement, float opacity,
     }
   }
   for (const auto& child : object.Children()) {
-    if (child->IsActiveSelf()) Draw(*child, placement * ToParent(*child), opacity, flats);
+    if (child->IsActiveSelf()) Draw(*child, Within(placement, *child), opacity, flats);
   }
 }
 
