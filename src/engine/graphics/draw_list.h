@@ -50,6 +50,8 @@ struct ImageLook {
   /// Shows only a share of the image: from the left, from the bottom, or clockwise from the top.
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
+
+  bool operator==(const ImageLook&) const = default;
 };
 
 struct TextLook {

@@ -19,6 +19,8 @@ struct TextStyle {
   /// As a share of the size, up to 0.15.
   float outlineWidth = 0;
   Color outlineColor = black;
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 }  // namespace Korvalo::Engine

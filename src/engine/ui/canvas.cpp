@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/application/application.h"
 #include "engine/stage/camera.h"
@@ -18,6 +19,18 @@ Mat4 ToParent(const SceneObject& object) {
   return Compose(pose.LocalPosition(), pose.LocalRotation(), pose.LocalScale());
 }
 
+/// The placement of the child, as `placement * ToParent(child)` but without the product's sums
+/// with zero where the child is not turned, which most of a canvas's objects are not.
+Mat4 Within(const Mat4& placement, const SceneObject& child) {
+  const Transform& pose = child.GetTransform();
+  if (pose.LocalRotation() != noRotation) return placement * ToParent(child);
+  const Vec3 scale = pose.LocalScale();
+  const Vec3 position = pose.LocalPosition();
+  return {placement[0] * scale.x, placement[1] * scale.y, placement[2] * scale.z,
+          placement[0] * position.x + placement[1] * position.y + placement[2] * position.z +
+              placement[3]};
+}
+
 Mat4 ScaleAbout(Vec2 point, float scale) {
   return Compose(Vec3(point * (1 - scale), 0), noRotation, Vec3(scale));
 }
@@ -26,6 +39,16 @@ bool Covers(const Rect& rect, const Mat4& toScreen, Vec2 point) {
   const glm::mat2 axes(toScreen);
   return std::isnormal(glm::determinant(axes)) &&
          rect.Contains(glm::inverse(axes) * (point - Vec2(toScreen[3])));
+}
+
+/// As Get<RectTransform>, but by the exact type, which a final class allows, so that the frame's
+/// walk through the canvases does not climb class trees.
+const RectTransform* PartsOf(const SceneObject& object) {
+  for (const auto& component : object.Components()) {
+    const Component& each = *component;
+    if (typeid(each) == typeid(RectTransform)) return static_cast<const RectTransform*>(&each);
+  }
+  return nullptr;
 }
 
 template <class T>
@@ -111,7 +134,7 @@ const Camera* Canvas::BoundCamera() const {
 
 void Canvas::Draw(const SceneObject& object, Mat4 placement, float opacity,
                   std::vector<FlatDraw>& flats) {
-  if (const auto* parts = object.Get<RectTransform>()) {
+  if (const RectTransform* parts = PartsOf(object)) {
     if (parts->canvas && !parts->canvas->IsEnabled()) return;
     if (const CanvasGroup* group = IfEnabled(parts->group)) {
       opacity *= std::clamp(group->alpha, 0.0F, 1.0F);
@@ -128,7 +151,7 @@ void Canvas::Draw(const SceneObject& object, Mat4 placement, float opacity,
     }
   }
   for (const auto& child : object.Children()) {
-    if (child->IsActiveSelf()) Draw(*child, placement * ToParent(*child), opacity, flats);
+    if (child->IsActiveSelf()) Draw(*child, Within(placement, *child), opacity, flats);
   }
 }
 

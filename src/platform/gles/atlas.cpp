@@ -59,6 +59,7 @@ bool Atlas::StartAfresh(bool grow) {
     return false;
   }
   if (grow) side *= 2;
+  ++generation;
   texture = {};
   AllocateTexture(texture, GL_RGBA8, side, mipLevels);
   shelves.clear();

@@ -35,6 +35,8 @@ class Atlas {
 
   void Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
   int Side() const { return side; }
+  /// Changes whenever the atlas starts afresh, so that a region kept with it can be told void.
+  std::uint64_t Generation() const { return generation; }
 
  private:
   /// A row of pictures of about one height.
@@ -61,6 +63,7 @@ class Atlas {
   std::vector<Shelf> shelves;
   bool hasOverflowed = false;
   bool hasChanged = false;
+  std::uint64_t generation = 0;
 
   Region white{0};
   Region clear{0};

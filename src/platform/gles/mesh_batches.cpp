@@ -63,46 +63,68 @@ const MeshBatches::KnownMesh& MeshBatches::Know(const Engine::Mesh& mesh) {
 
 void MeshBatches::Sort(const Engine::DrawList& list, bool withShadows) {
   entries.clear();
+  // Copies of a mesh come in runs, which need not ask the cache again.
+  const Engine::Mesh* last = nullptr;
+  const KnownMesh* known = nullptr;
   for (const MeshDraw& draw : list.meshes) {
     const bool castsShadow = withShadows && draw.castsShadow;
     if (!draw.isInView && !castsShadow) continue;
-    const KnownMesh& mesh = Know(*draw.mesh);
-    entries.push_back({Field(mesh.rank, rankBit) | OrderWithinMesh(draw, list.view, castsShadow),
-                       &draw, &mesh.gpu});
+    if (draw.mesh != last) {
+      last = draw.mesh;
+      known = &Know(*last);
+    }
+    entries.push_back(
+        {Field(known->rank, rankBit) | OrderWithinMesh(draw, list.view, castsShadow), &draw});
   }
   std::ranges::sort(entries, {}, &Entry::order);
 }
 
 void MeshBatches::Batch() {
   batches.clear();
-  instances.clear();
+  // One for each entry; each is written whole below, so those that are kept need no clearing.
+  instances.resize(entries.size());
+  ++batchings;
   std::uint64_t batchOrder = 0;
-  for (const Entry& entry : entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
     if (batches.empty() || entry.order >> mirroredBit != batchOrder) {
       batchOrder = entry.order >> mirroredBit;
-      const std::size_t begin = instances.size();
-      batches.push_back({entry.mesh, (entry.order & Field(1, seeThroughBit)) != 0,
-                         (entry.order & Field(1, mirroredBit)) != 0, false, begin, begin, begin});
+      // Entries are kept small for sorting, so a batch asks for its mesh again.
+      batches.push_back({&Know(*entry.draw->mesh).gpu, (entry.order & Field(1, seeThroughBit)) != 0,
+                         (entry.order & Field(1, mirroredBit)) != 0, false, i, i, i});
     }
     MeshBatch& batch = batches.back();
-    instances.push_back(InstanceOf(entry, batch));
+    Write(instances[i], *entry.draw, batch);
 
     const auto role = static_cast<Role>(entry.order >> roleBit & 3);
-    batch.end = instances.size();
+    batch.end = i + 1;
     if (role == Role::Seen) batch.beginOfCasting = batch.end;
     if (role != Role::Casting) batch.endOfSeen = batch.end;
   }
 }
 
-MeshInstance MeshBatches::InstanceOf(const Entry& entry, MeshBatch& batch) {
-  const MeshDraw& draw = *entry.draw;
-  const Engine::Material& material = *draw.material;
-  const bool hasPicture = draw.isInView && material.picture && entry.mesh->ShowsPictures();
+void MeshBatches::Write(MeshInstance& instance, const MeshDraw& draw, MeshBatch& batch) {
+  const Engine::Sprite* picture = draw.material->picture.get();
+  const bool hasPicture = draw.isInView && picture && batch.mesh->ShowsPictures();
   batch.hasPictures |= hasPicture;
-  return {glm::mat3x4(glm::transpose(draw.toWorld)), ToBytes(material.color * draw.tint),
-          ToBytes({material.gloss, material.glow, 0, 0}),
-          hasPicture ? pictures.Of(*material.picture, PictureSide(*material.picture))
-                     : pictures.White()};
+  Look& shared = LookOf(draw);
+  if (hasPicture && !shared.picture) shared.picture = pictures.Of(*picture, PictureSide(*picture));
+  instance.toWorldRows = glm::mat3x4(glm::transpose(draw.toWorld));
+  instance.color = shared.color;
+  instance.glossAndGlow = shared.glossAndGlow;
+  instance.picture = hasPicture ? *shared.picture : pictures.White();
+}
+
+MeshBatches::Look& MeshBatches::LookOf(const MeshDraw& draw) {
+  // The top bits of the address times the golden ratio pick the slot.
+  const auto address = reinterpret_cast<std::uintptr_t>(draw.material);
+  Look& look = looks[address * 0x9e3779b97f4a7c15U >> (64 - std::bit_width(looks.size() - 1))];
+  if (look.batching != batchings || look.material != draw.material || look.tint != draw.tint) {
+    const Engine::Material& material = *draw.material;
+    look = {batchings, &material, draw.tint, ToBytes(material.color * draw.tint),
+            ToBytes({material.gloss, material.glow, 0, 0})};
+  }
+  return look;
 }
 
 }  // namespace Korvalo::Platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,19 +47,32 @@ class MeshBatches {
   struct Entry {
     std::uint64_t order = 0;
     const Engine::MeshDraw* draw = nullptr;
-    const GpuMesh* mesh = nullptr;
+  };
+  /// What the instances of one material in one tint share. They are kept by the material's address,
+  /// one to a slot, and only within one batching, since a material may change between frames.
+  struct Look {
+    std::uint64_t batching = 0;  // The one that made it.
+    const Engine::Material* material = nullptr;
+    Engine::Color tint{0};
+    Bytes4 color{0};
+    Bytes4 glossAndGlow{0};
+    std::optional<Region> picture;  // Asked for when an instance first shows it.
   };
 
   const KnownMesh& Know(const Engine::Mesh& mesh);
   void Sort(const Engine::DrawList& list, bool withShadows);
   void Batch();
-  MeshInstance InstanceOf(const Entry& entry, MeshBatch& batch);
+  /// Sets every field of the instance.
+  void Write(MeshInstance& instance, const Engine::MeshDraw& draw, MeshBatch& batch);
+  Look& LookOf(const Engine::MeshDraw& draw);
 
   AssetCache<KnownMesh> meshes;
   std::uint32_t meshesKnown = 0;
   Atlas pictures{1024, 4};
 
   std::vector<Entry> entries;
+  std::array<Look, 64> looks;
+  std::uint64_t batchings = 0;
   std::vector<MeshBatch> batches;
   std::vector<MeshInstance> instances;
   GlBuffer instanceBuffer;

@@ -1,6 +1,7 @@
 #include "platform/gles/shadow_fit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -53,10 +54,12 @@ void IncludeClipped(Extent& extent, Vec3 from, Vec3 to, const Mat4& toCube) {
 
 void IncludeEdges(Extent& extent, const Mat4& solid, const Mat4& within) {
   const Mat4 toCube = glm::inverse(within);
+  std::array<Vec3, 8> corners;
+  for (int corner = 0; corner < 8; ++corner) corners[corner] = CornerOf(solid, corner);
   for (int corner = 0; corner < 8; ++corner) {
     for (const int axis : {1, 2, 4}) {
       if (corner & axis) continue;
-      IncludeClipped(extent, CornerOf(solid, corner), CornerOf(solid, corner | axis), toCube);
+      IncludeClipped(extent, corners[corner], corners[corner | axis], toCube);
     }
   }
 }

@@ -12,15 +12,23 @@
 
 namespace Korvalo::Platform {
 
+/// A text as it was set.
+struct KeptText {
+  std::vector<PlacedGlyph> glyphs;  // Those that have ink.
+  /// Left to whoever draws the glyphs, for where it has put their fields in an atlas, as of that
+  /// atlas's `placedIn`. Emptied whenever the text is set anew.
+  std::vector<glm::vec<4, std::uint16_t>> places;
+  std::uint64_t placedIn = 0;
+};
+
 /// Sets texts as a Typesetter does, but keeps each as it was set, so that a text that is drawn
 /// again unchanged in the same rectangle is not set again. Once warm, it does not allocate.
 class KeptTexts {
  public:
   explicit KeptTexts(Font& font) : typesetter(font) {}
 
-  /// The glyphs that have ink; valid until the next call of Forget.
-  std::span<const PlacedGlyph> Set(std::string_view text, const Engine::TextStyle& style,
-                                   const Engine::Rect& rect);
+  /// Valid until the next call of Forget.
+  KeptText& Set(std::string_view text, const Engine::TextStyle& style, const Engine::Rect& rect);
   /// Once a frame: forgets the texts that were not set since the last time, if any text was new.
   void Forget();
 
@@ -49,14 +57,21 @@ class KeptTexts {
     }
   };
   struct Kept {
-    std::vector<PlacedGlyph> glyphs;
+    KeptText text;
     std::uint64_t frame = 0;  // The last in which it was set.
   };
   using Map = std::unordered_map<Key, Kept, Hash, Equal>;
 
+  /// Sets the text if it is not kept.
+  Map::value_type& Find(const KeyView& key, const Engine::TextStyle& style,
+                        const Engine::Rect& rect);
+
   Typesetter typesetter;
   Map texts;
   std::vector<Map::node_type> spare;  // Forgotten, with their buffers, to hold new texts.
+  /// What was set in the last frame, in its order, which the texts of a frame tend to keep.
+  std::vector<Map::value_type*> order;
+  std::size_t next = 0;  // In the order.
   std::uint64_t frame = 1;
   bool hasNew = false;
 };

@@ -108,6 +108,26 @@ TEST_F(CanvasTest, DrawsBySortingOrderThenHierarchyAndLeavesOutWhatIsHidden) {
   EXPECT_THAT(App().GetCanvases().ScreenTexts(), expected);
 }
 
+TEST_F(CanvasTest, EachFlatIsPlacedAsItsObjectIsMovedScaledAndTurnedWithinItsParents) {
+  SceneObject& moved = Label(root, "moved");
+  moved.GetTransform().SetLocalPosition({30, -20, 0});
+  moved.GetTransform().SetLocalScale({2, 0.5F, 1});
+  SceneObject& turned = Label(moved, "turned");
+  turned.GetTransform().SetLocalPosition({5, 7, 0});
+  turned.GetTransform().SetLocalEulerAngles({0, 0, 30});
+  SceneObject& inner = Label(turned, "inner");
+  inner.GetTransform().SetLocalPosition({-4, 9, 0});
+  inner.GetTransform().SetLocalScale({3, 1.5F, 1});
+
+  const std::vector<FlatDraw> flats = Draw().screenFlats;
+  ASSERT_THAT(TextsOf(flats), ElementsAre("moved", "turned", "inner"));
+  const std::array<const SceneObject*, 3> objects{&moved, &turned, &inner};
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const Mat4 expected = canvas.ToScreen(*objects[i]);
+    for (int k = 0; k < 4; ++k) EXPECT_THAT(flats[i].placement[k], IsNear(expected[k])) << i;
+  }
+}
+
 TEST_F(CanvasTest, GroupsMultiplyTheOpacityOfAnImageThatKeepsItsAspect) {
   const auto sprite = std::make_shared<Sprite>();
   sprite->size = {20, 10};

@@ -1,4 +1,5 @@
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include <fmt/core.h>
@@ -148,6 +149,41 @@ TEST_F(GlesRendererTest, MaterialsShowPicturesGlowAndMirroredCopies) {
   EXPECT_THAT(At(75, 25), Is(white));
 }
 
+TEST_F(GlesRendererTest, CopiesOfAMaterialShowWhatItHasBecomeInTheirOwnTints) {
+  list.lighting.sun = black;
+  Material& material = AddTile(white, {25, 0, 50}, 10);
+  material.glow = 1;
+  Draw();
+  EXPECT_THAT(At(25, 50), Is(white));
+
+  material.color = red;
+  material.picture = quarters;
+  Draw();
+  EXPECT_THAT(At(23, 52), Is(red));
+  EXPECT_THAT(At(27, 52), Is(black)) << "green in red";
+
+  list.meshes.push_back(list.meshes.back());
+  list.meshes.back().toWorld[3].x = 75;
+  list.meshes.back().tint = Color(0.5F, 1, 1, 1);
+  Draw();
+  EXPECT_THAT(At(23, 52), Is(red));
+  EXPECT_THAT(At(77, 48), Is(Color(0.5F, 0, 0, 1))) << "yellow in red, halved";
+}
+
+TEST_F(GlesRendererTest, EachOfManyMaterialsShowsItsOwnColour) {
+  list.lighting.sun = black;
+  const auto colourOf = [](int x, int y) { return Color(x / 9.0F, y / 9.0F, 0.5F, 1); };
+  for (int x = 0; x < 10; ++x) {
+    for (int y = 0; y < 10; ++y) {
+      AddTile(colourOf(x, y), {x * 10 + 5, 0, y * 10 + 5}, 10).glow = 1;
+    }
+  }
+  Draw();
+  for (int x = 0; x < 10; ++x) {
+    for (int y = 0; y < 10; ++y) EXPECT_THAT(At(x * 10 + 5, y * 10 + 5), Is(colourOf(x, y)));
+  }
+}
+
 TEST_F(GlesRendererTest, OnlyTheNearestSeeThroughSurfaceTintsWhatIsBehind) {
   AddTile({1, 0, 0, 0.5F}, {50, 10, 50}, 20);
   AddTile({0, 1, 0, 0.5F}, {50, 5, 50}, 40);
@@ -274,6 +310,52 @@ TEST_F(GlesRendererTest, PicturesThatOverflowTheAtlasShowInTheSameFrame) {
   }
   Draw();
   EXPECT_THAT(AtQuarters(), ElementsAre(Is(red), Is(blue), Is(red), Is(blue)));
+}
+
+TEST_F(GlesRendererTest, ATextShowsAsBeforeWhenTheAtlasStartsAfresh) {
+  const TextStyle style{.size = 90, .color = red};
+  AddToScreen({0, 0, 100, 100}, TextLook{"l", &style});
+  Draw();
+  const int inked = Count(red);
+  ASSERT_GT(inked, 100);
+
+  // Out of sight and before the text, two pictures that do not fit the atlas together, so that the
+  // glyph finds itself elsewhere when the atlas starts afresh.
+  std::array<Sprite, 2> large;
+  for (Sprite& each : large) {
+    each.svg = PlainSvg("blue");
+    each.size = Vec2(600);
+    list.worldFlats.push_back(
+        {Compose({-1000, 0, 0}, Euler({90, 0, 0}), Vec3(1)), {0, 0, 600, 600}, ImageLook{&each}});
+  }
+  Draw();
+  EXPECT_EQ(Count(red), inked);
+}
+
+TEST_F(GlesRendererTest, AScreenFlatIsDrawnAnewWhateverChangesInIt) {
+  TextStyle style{.size = 40, .color = red};
+  std::string text = "12";
+  AddToScreen({10, 10, 80, 30}, ImageLook{.sprite = quarters.get()});
+  AddToScreen({10, 50, 80, 40}, TextLook{text, &style});
+  auto& image = std::get<ImageLook>(list.screenFlats[0].look);
+  const std::vector<std::function<void()>> changes{
+      [&] { text[1] = '7'; },  // In the same buffer.
+      [&] { style.color = green; },
+      [&] { std::get<TextLook>(list.screenFlats[1].look).opacity = 0.5F; },
+      [&] { list.screenFlats[1].rect.y -= 10; },
+      [&] { list.screenFlats[0].placement[3].x += 5; },
+      [&] { image.color = yellow; },
+      [&] { image.fillAmount = 0.5F; },
+      [&] { image.fill = FillMethod::Vertical; },
+  };
+  Draw();
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    Draw();
+    OffscreenRenderer fresh;
+    fresh.Draw(list, Low);
+    EXPECT_EQ(picture->pixels, fresh.ReadPicture()->pixels) << "change " << i;
+  }
 }
 
 TEST_F(GlesRendererTest, UnreadableArtIsLoggedOnceAndLeftOut) {

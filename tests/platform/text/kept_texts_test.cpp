@@ -43,11 +43,29 @@ TEST(KeptTextsTest, SetsAgainWhateverChangedAndReusesWhatIsForgotten) {
   };
   for (const auto& frame : frames) {
     for (const Case& each : frame) {
-      const auto made = kept.Set(each.text, *each.style, each.rect);
+      const auto& made = kept.Set(each.text, *each.style, each.rect).glyphs;
       ExpectSetAsNew(made, fresh.Set(each.text, *each.style, each.rect), each.text);
     }
     kept.Forget();
   }
+}
+
+TEST(KeptTextsTest, WhatIsPutWithATextGoesWhenItsPlaceHoldsAnother) {
+  Font font{ShippedFontFile()};
+  KeptTexts kept{font};
+  const TextStyle style{.size = 20};
+  const Rect rect{0, 0, 200, 40};
+  const auto put = [](KeptText& text) {
+    text.places.assign(text.glyphs.size(), {1, 2, 3, 4});
+    text.placedIn = 1;
+  };
+  put(kept.Set("12", style, rect));
+  kept.Forget();
+  EXPECT_EQ(kept.Set("12", style, rect).places.size(), 2U);
+  kept.Forget();
+  put(kept.Set("34", style, rect));
+  kept.Forget();  // Forgets "12", whose buffers hold the next new text.
+  EXPECT_THAT(kept.Set("56", style, rect).places, testing::IsEmpty());
 }
 
 }  // namespace
