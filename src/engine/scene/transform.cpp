@@ -59,12 +59,10 @@ void Transform::UpdateLocalToWorld() const {
   }
   // Whole columns at a time, each lane worked out as TransformVector and TransformPoint do.
   for (int i = 0; i < 3; ++i) {
-    localToWorld[i] =
-        outer[0] * localBasis[i].x + outer[1] * localBasis[i].y + outer[2] * localBasis[i].z;
+    localToWorld[i] = Vec4Of(Weighted(outer, localBasis[i]));
     localToWorld[i].w = 0;
   }
-  localToWorld[3] = outer[0] * localPosition.x + outer[1] * localPosition.y +
-                    outer[2] * localPosition.z + outer[3];
+  localToWorld[3] = Vec4Of(Weighted(outer, localPosition) + LanesOf(outer[3]));
   localToWorld[3].w = 1;
 }
 
