@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 
 #include <glm/glm.hpp>
@@ -97,6 +98,14 @@ inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {
 
 inline Vec3 TransformVector(const Mat4& matrix, Vec3 vector) {
   return Vec4Of(Weighted(matrix, vector));
+}
+
+/// The number of the cell of `size` that holds `coordinate`, counted from the cell that begins at
+/// 0. The coordinate must be finite, and the result within reach of an int64.
+inline std::int64_t CellOf(float coordinate, float size) {
+  const float along = coordinate / size;
+  const auto whole = static_cast<std::int64_t>(along);
+  return static_cast<float>(whole) > along ? whole - 1 : whole;
 }
 
 /// Scales, then rotates, then moves.

@@ -131,12 +131,6 @@ PhysicsWorld::Cells PhysicsWorld::Layer::CellsOf(const Extent& extent) {
   return count <= mostCells ? cells : Cells{};
 }
 
-std::int64_t PhysicsWorld::Layer::CellOf(float coordinate, float size) {
-  const float along = coordinate / size;
-  const auto whole = static_cast<std::int64_t>(along);
-  return static_cast<float>(whole) > along ? whole - 1 : whole;
-}
-
 bool PhysicsWorld::Cells::Hold(const Extent& extent) const {
   using Layer = PhysicsWorld::Layer;
   const auto at = [](std::int64_t cell, float size) { return static_cast<float>(cell) * size; };

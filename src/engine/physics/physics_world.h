@@ -77,8 +77,6 @@ class PhysicsWorld {
     static Cells CellsFor(const Cells& listed, const Extent& extent);
     /// Empty when there are too many.
     static Cells CellsOf(const Extent& extent);
-    /// Rounded down.
-    static std::int64_t CellOf(float coordinate, float size);
     static std::size_t BucketOf(std::int64_t x, std::int64_t z);
     template <class Visit>
     static void ForEachBucket(const Cells& cells, Visit visit);

@@ -8,13 +8,6 @@ namespace {
 /// Beyond this a cell's number would not fit.
 constexpr float farthest = 1e9F;
 
-/// Rounded down.
-std::int32_t CellOf(float coordinate, float size) {
-  const float along = coordinate / size;
-  const auto whole = static_cast<std::int32_t>(along);
-  return static_cast<float>(whole) > along ? whole - 1 : whole;
-}
-
 }  // namespace
 
 std::uint32_t GroundCells::Relist(const Bounds& box, Vec3 min, Vec3 max, std::uint32_t was) {
@@ -23,8 +16,8 @@ std::uint32_t GroundCells::Relist(const Bounds& box, Vec3 min, Vec3 max, std::ui
         std::abs(box.center.x) < farthest && std::abs(box.center.z) < farthest)) {
     return alone;
   }
-  const std::int32_t x = CellOf(box.center.x, cellSize);
-  const std::int32_t z = CellOf(box.center.z, cellSize);
+  const auto x = static_cast<std::int32_t>(CellOf(box.center.x, cellSize));
+  const auto z = static_cast<std::int32_t>(CellOf(box.center.z, cellSize));
   const std::uint32_t now =
       was != alone && cells[was].x == x && cells[was].z == z ? was : Find(x, z);
   Cell& cell = cells[now];
