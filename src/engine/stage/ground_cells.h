@@ -47,6 +47,10 @@ class GroundCells {
   /// until the next look.
   void Look(const Frustum& frustum, const Lighting& lighting);
   Seen Of(std::uint32_t cell) const { return cell == alone ? Seen::Partly : seen[cell]; }
+  /// Whether a box in a cell that a frame sees so is in its view.
+  static bool InView(Seen seen, const Frustum& frustum, const Bounds& box) {
+    return seen == Seen::Wholly || (seen == Seen::Partly && frustum.Touches(box));
+  }
 
  private:
   struct Cell {

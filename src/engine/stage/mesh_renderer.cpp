@@ -29,8 +29,7 @@ void MeshRenderer::Place(GroundCells& cells) const {
 void MeshRenderer::Show(DrawList& list, const Frustum& frustum, GroundCells::Seen seen) const {
   const Bounds& box = placed.box;
   if (box.extents == Vec3(0)) return;
-  const bool isInView = seen == GroundCells::Seen::Wholly ||
-                        (seen == GroundCells::Seen::Partly && frustum.Touches(box));
+  const bool isInView = GroundCells::InView(seen, frustum, box);
   const bool hasShadow = castsShadow && material->color.a >= 1;
   if (isInView ||
       (hasShadow && frustum.TouchesSwept(box, ShadowSweep(box.Max().y, list.lighting)))) {

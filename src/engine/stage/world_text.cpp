@@ -8,9 +8,7 @@ void WorldText::Draw(DrawList& list, const Frustum& frustum, GroundCells& cells)
   if (text.empty()) return;
   const Transform& pose = Pose();
   if (placed.size != size || placed.revision != pose.Revision()) Place(cells);
-  const GroundCells::Seen seen = cells.Of(placed.cell);
-  if (seen == GroundCells::Seen::Wholly ||
-      (seen == GroundCells::Seen::Partly && frustum.Touches(placed.box))) {
+  if (GroundCells::InView(cells.Of(placed.cell), frustum, placed.box)) {
     const Vec2 half = size / 2.0F;
     (floats ? list.floatingFlats : list.worldFlats)
         .push_back(
