@@ -66,7 +66,7 @@ void CurrencyPanelHandler::OnCurrencyUpdate(double currency) {
   const auto key = currencyData->WillAbbrivate()
                        ? Extentions::DoubleExtentions::AbbreviationKey(currency)
                        : std::nullopt;
-  if (key && std::exchange(shownKey, key) == key) return;
+  if (key && key == shownKey) return;
   shownKey = key;
   currencyText->text = Format(currency, *currencyData);
 }
