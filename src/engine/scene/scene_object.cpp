@@ -116,6 +116,8 @@ void SceneObject::Remove(Component& component) {
 void SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
   child->parent = this;
   child->transform.parent = &transform;
+  // Under another parent, no column of the world matrix is kept.
+  child->transform.basisIsStale = true;
   child->transform.Invalidate();
   children.push_back(std::move(child));
 }

@@ -53,14 +53,20 @@ void Transform::UpdateLocalToWorld() const {
   ++revision;
   if (!parent) return;
   const Mat4& outer = parent->LocalToWorld();
-  if (std::exchange(basisIsStale, false)) {
+  const bool turned = std::exchange(basisIsStale, false);
+  if (turned) {
     localBasis = localRotation == noRotation ? Mat3(1) : glm::mat3_cast(localRotation);
     for (int i = 0; i < 3; ++i) localBasis[i] *= localScale[i];
   }
-  // Whole columns at a time, each lane worked out as TransformVector and TransformPoint do.
-  for (int i = 0; i < 3; ++i) {
-    localToWorld[i] = Vec4Of(Weighted(outer, localBasis[i]));
-    localToWorld[i].w = 0;
+  // Whole columns at a time, each lane worked out as TransformVector and TransformPoint do. What
+  // only moved, under a parent that did not turn, keeps its first three.
+  if (turned || outerBasisRevision != parent->basisRevision) {
+    outerBasisRevision = parent->basisRevision;
+    ++basisRevision;
+    for (int i = 0; i < 3; ++i) {
+      localToWorld[i] = Vec4Of(Weighted(outer, localBasis[i]));
+      localToWorld[i].w = 0;
+    }
   }
   localToWorld[3] = Vec4Of(Weighted(outer, localPosition) + LanesOf(outer[3]));
   localToWorld[3].w = 1;

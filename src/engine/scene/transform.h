@@ -76,6 +76,12 @@ class Transform final : public Object {
     LocalToWorld();
     return revision;
   }
+  /// Changes each time that the world matrix's first three columns, its rotation and scale, are
+  /// worked out anew; a move alone leaves it as it is.
+  std::uint64_t BasisRevision() const {
+    LocalToWorld();
+    return basisRevision;
+  }
   /// All zero for an object that is scaled to nothing.
   const Mat4& WorldToLocal() const {
     if (toLocalIsStale) UpdateWorldToLocal();
@@ -98,7 +104,8 @@ class Transform final : public Object {
   void UpdateWorldToLocal() const;
 
   // A stale transform has only stale descendants, so moving it again costs nothing. The rotation
-  // is fresh only while the matrix is.
+  // is fresh only while the matrix is. A stale basis is worked out again, and so are the first
+  // three columns of the world matrix.
   mutable bool toWorldIsStale = true;
   mutable bool toLocalIsStale = true;
   mutable bool rotationIsStale = true;
@@ -115,6 +122,9 @@ class Transform final : public Object {
   mutable Mat4 worldToLocal{1};
   mutable Quat rotation = noRotation;
   mutable std::uint64_t revision = 0;
+  mutable std::uint64_t basisRevision = 0;
+  /// The parent's basis revision when the first three columns were last worked out.
+  mutable std::uint64_t outerBasisRevision = 0;
 };
 
 }  // namespace Korvalo::Engine

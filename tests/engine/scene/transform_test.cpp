@@ -97,5 +97,53 @@ TEST_F(TransformTest, TheWorldMatrixIsTheParentsAppliedToTheOwnPoseBitForBit) {
   }
 }
 
+// A move alone keeps the world matrix's rotation and scale columns as they were; a turn or a scale
+// of the object or of anything above it, and a new parent, have them worked out again.
+TEST_F(TransformTest, TheRotationAndScaleColumnsAreKeptOnlyThroughMoves) {
+  SceneObject& base = NewObject("Base");
+  SceneObject& band = NewObject("Band");
+  SceneObject& other = NewObject("Other");
+  SceneObject& sheet = NewObject("Sheet");
+  band.SetParent(base);
+  sheet.SetParent(band);
+  Transform& pose = sheet.GetTransform();
+  pose.SetLocalEulerAngles({0, 30, 0});
+  pose.SetLocalScale({1, 2, 1});
+  const auto expectColumns = [&](const SceneObject& parent) {
+    const Mat4& outer = parent.GetTransform().LocalToWorld();
+    const Mat3 basis = glm::mat3_cast(pose.LocalRotation());
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(pose.LocalToWorld()[i],
+                Vec4(TransformVector(outer, basis[i] * pose.LocalScale()[i]), 0))
+          << i;
+    }
+    EXPECT_EQ(Vec3(pose.LocalToWorld()[3]), TransformPoint(outer, pose.LocalPosition()));
+  };
+
+  expectColumns(band);
+  const std::uint64_t still = pose.BasisRevision();
+  pose.SetLocalPosition({1, 2, 3});
+  band.GetTransform().SetLocalPosition({0, 0, 5});
+  expectColumns(band);
+  EXPECT_EQ(pose.BasisRevision(), still);
+
+  base.GetTransform().SetLocalEulerAngles({0, 90, 0});
+  expectColumns(band);
+  EXPECT_NE(pose.BasisRevision(), still);
+  base.GetTransform().SetLocalScale(Vec3(2));
+  expectColumns(band);
+  pose.SetLocalRotation(Euler({10, 0, 0}));
+  expectColumns(band);
+
+  // Another parent whose columns were worked out as often hides nothing either.
+  Transform& turned = other.GetTransform();
+  for (float degrees = 1; turned.BasisRevision() < band.GetTransform().BasisRevision(); ++degrees) {
+    turned.SetLocalEulerAngles({0, 0, degrees});
+  }
+  ASSERT_EQ(turned.BasisRevision(), band.GetTransform().BasisRevision());
+  sheet.SetParent(other, false);
+  expectColumns(other);
+}
+
 }  // namespace
 }  // namespace Korvalo::Engine
