@@ -21,9 +21,14 @@ void MeshRenderer::Draw(DrawList& list, const Frustum& frustum, GroundCells& cel
 
 void MeshRenderer::Place(GroundCells& cells) const {
   const Transform& pose = Pose();
-  const Bounds box = mesh->bounds.Transformed(pose.LocalToWorld());
+  const Mat4& toWorld = pose.LocalToWorld();
+  const std::uint64_t basisRevision = pose.BasisRevision();
+  // Moved, not turned: the box is as large as it was, and only its centre is worked out again.
+  const Bounds box = placed.mesh == mesh.get() && placed.basisRevision == basisRevision
+                         ? Bounds{TransformPoint(toWorld, mesh->bounds.center), placed.box.extents}
+                         : mesh->bounds.Transformed(toWorld);
 
-  placed = {pose.Revision(), mesh.get(), box, cells.Place(box, placed.cell)};
+  placed = {pose.Revision(), basisRevision, mesh.get(), box, cells.Place(box, placed.cell)};
 }
 
 void MeshRenderer::Show(DrawList& list, const Frustum& frustum, GroundCells::Seen seen) const {

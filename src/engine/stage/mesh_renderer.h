@@ -18,9 +18,11 @@ class MeshRenderer final : public Drawable {
   bool castsShadow = true;
 
  private:
-  /// The mesh's bounds in the world, kept while neither the object nor the mesh changes.
+  /// The mesh's bounds in the world, kept while neither the object nor the mesh changes. Their
+  /// extents are kept while the object only moves.
   struct Placed {
     std::uint64_t revision = 0;
+    std::uint64_t basisRevision = 0;
     const Mesh* mesh = nullptr;
     Bounds box;
     std::uint32_t cell = GroundCells::alone;

@@ -23,8 +23,10 @@ void WorldText::Place(GroundCells& cells) const {
   const auto along = [&toWorld, half = size / 2.0F](int axis) {
     return std::fabs(toWorld[0][axis]) * half.x + std::fabs(toWorld[1][axis]) * half.y;
   };
-  const Bounds box{toWorld[3], {along(0), along(1), along(2)}};
-  placed = {pose.Revision(), size, box, cells.Place(box, placed.cell)};
+  const std::uint64_t basisRevision = pose.BasisRevision();
+  const bool turned = placed.size != size || placed.basisRevision != basisRevision;
+  const Bounds box{toWorld[3], turned ? Vec3(along(0), along(1), along(2)) : placed.box.extents};
+  placed = {pose.Revision(), basisRevision, size, box, cells.Place(box, placed.cell)};
 }
 
 }  // namespace Korvalo::Engine

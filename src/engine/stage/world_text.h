@@ -23,8 +23,10 @@ class WorldText final : public Drawable {
 
  private:
   /// Its rectangle's bounds in the world, kept while neither the object nor the size changes.
+  /// Their extents are kept while the object only moves.
   struct Placed {
     std::uint64_t revision = 0;
+    std::uint64_t basisRevision = 0;
     Vec2 size{0};
     Bounds box;
     std::uint32_t cell = GroundCells::alone;

@@ -2,6 +2,7 @@
 #include "engine/stage/mesh_renderer.h"
 #include "engine/stage/particle_effect.h"
 #include "engine/stage/sun.h"
+#include "engine/stage/world_text.h"
 #include "support/engine_test.h"
 #include "support/matchers.h"
 
@@ -111,6 +112,40 @@ TEST_F(StageTest, WhatStandsStillIsDrawnOnceTheCameraTurnsToIt) {
       seen += frustum.Touches(box) || frustum.TouchesSwept(box, ShadowSweep(box.Max().y, {}));
     }
     EXPECT_EQ(Meshes().size(), seen) << turn;
+  }
+}
+
+// The size of a box is kept while its object only moves, and must follow a turn or a scale of the
+// object or of its parent.
+TEST_F(StageTest, WhatTurnsOrGrowsIntoViewAfterMovingIsDrawn) {
+  const auto turned = [](Transform& pose) { pose.SetLocalEulerAngles({0, 90, 0}); };
+  const auto stretched = [](Transform& pose) { pose.SetLocalScale({1, 1, 90}); };
+  for (const bool isText : {false, true}) {
+    for (const bool byParent : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "text " << isText << ", by its parent " << byParent);
+      SceneObject& holder = NewObject();
+      holder.GetTransform().SetLocalPosition({0, 0, 40});
+      SceneObject& object = NewObject();
+      object.SetParent(holder, false);
+      Drawable* drawable = &object.Add<MeshRenderer>(mesh, material);
+      if (isText) {
+        drawable->SetEnabled(false);
+        auto& text = object.Add<WorldText>();
+        text.text = "1";
+        text.size = {90, 1};
+        drawable = &text;
+      }
+      const auto drawn = [&] {
+        const DrawList& list = App().GetStage().Collect({540, 960});
+        return (isText ? list.worldFlats.size() : list.meshes.size()) == 1;
+      };
+      ASSERT_FALSE(drawn());
+      object.GetTransform().SetLocalPosition({0, 0.5F, 0});
+      ASSERT_FALSE(drawn());
+      (isText ? turned : stretched)(byParent ? holder.GetTransform() : object.GetTransform());
+      EXPECT_TRUE(drawn());
+      drawable->SetEnabled(false);
+    }
   }
 }
 
