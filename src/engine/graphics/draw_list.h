@@ -37,6 +37,9 @@ struct MeshDraw {
   Color tint = white;
   bool isInView = true;  // Otherwise only its shadow is.
   bool castsShadow = true;
+  /// Whether the matrix turns the mesh inside out: its rotation and scale have a negative
+  /// determinant.
+  bool mirrored = false;
 };
 
 enum class FillMethod { None, Horizontal, Vertical, Radial };

@@ -24,11 +24,16 @@ void MeshRenderer::Place(GroundCells& cells) const {
   const Mat4& toWorld = pose.LocalToWorld();
   const std::uint64_t basisRevision = pose.BasisRevision();
   // Moved, not turned: the box is as large as it was, and only its centre is worked out again.
-  const Bounds box = placed.mesh == mesh.get() && placed.basisRevision == basisRevision
-                         ? Bounds{TransformPoint(toWorld, mesh->bounds.center), placed.box.extents}
-                         : mesh->bounds.Transformed(toWorld);
-
-  placed = {pose.Revision(), basisRevision, mesh.get(), box, cells.Place(box, placed.cell)};
+  if (placed.mesh == mesh.get() && placed.basisRevision == basisRevision) {
+    placed.box.center = TransformPoint(toWorld, mesh->bounds.center);
+  } else {
+    placed.box = mesh->bounds.Transformed(toWorld);
+    placed.mirrored = glm::determinant(Mat3(toWorld)) < 0;
+  }
+  placed.revision = pose.Revision();
+  placed.basisRevision = basisRevision;
+  placed.mesh = mesh.get();
+  placed.cell = cells.Place(placed.box, placed.cell);
 }
 
 void MeshRenderer::Show(DrawList& list, const Frustum& frustum, GroundCells::Seen seen) const {
@@ -38,8 +43,8 @@ void MeshRenderer::Show(DrawList& list, const Frustum& frustum, GroundCells::See
   const bool hasShadow = castsShadow && material->color.a >= 1;
   if (isInView ||
       (hasShadow && frustum.TouchesSwept(box, ShadowSweep(box.Max().y, list.lighting)))) {
-    list.meshes.push_back(
-        {mesh.get(), material.get(), Pose().LocalToWorld(), white, isInView, hasShadow});
+    list.meshes.push_back({mesh.get(), material.get(), Pose().LocalToWorld(), white, isInView,
+                           hasShadow, placed.mirrored});
   }
 }
 

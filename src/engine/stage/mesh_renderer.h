@@ -25,6 +25,7 @@ class MeshRenderer final : public Drawable {
     std::uint64_t basisRevision = 0;
     const Mesh* mesh = nullptr;
     Bounds box;
+    bool mirrored = false;
     std::uint32_t cell = GroundCells::alone;
   };
 

@@ -77,7 +77,8 @@ void ParticleEffect::DrawMotes(DrawList& list, const Particle& particle, float a
     // Never turned: its scale on the diagonal, and its place.
     Mat4 toWorld(moteSize * swell * mote.size);
     toWorld[3] = Vec4(particle.origin + Vec3(out.x, height, out.y), 1);
-    list.meshes.push_back({mesh.get(), material.get(), toWorld, white, true, false});
+    const bool mirrored = glm::determinant(Mat3(toWorld)) < 0;
+    list.meshes.push_back({mesh.get(), material.get(), toWorld, white, true, false, mirrored});
   }
 }
 

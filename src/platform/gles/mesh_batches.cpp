@@ -33,8 +33,8 @@ std::uint64_t OrderWithinMesh(const MeshDraw& draw, const Engine::View& view, bo
   const Role seen = castsShadow ? Role::SeenAndCasting : Role::Seen;
   const float depth = ViewDepth(view.worldToView, draw.toWorld[3]);
   return Field(draw.material->color.a * draw.tint.a < 1, seeThroughBit) |
-         Field(glm::determinant(Engine::Mat3(draw.toWorld)) < 0, mirroredBit) |
-         Field(draw.isInView ? seen : Role::Casting, roleBit) | LeadingBits(depth, roleBit);
+         Field(draw.mirrored, mirroredBit) | Field(draw.isInView ? seen : Role::Casting, roleBit) |
+         LeadingBits(depth, roleBit);
 }
 
 /// At its natural size, within what a material needs from near and can afford.

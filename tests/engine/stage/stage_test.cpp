@@ -149,6 +149,28 @@ TEST_F(StageTest, WhatTurnsOrGrowsIntoViewAfterMovingIsDrawn) {
   }
 }
 
+// Its own scale and its parents' turn it inside out together, also after it has only moved.
+TEST_F(StageTest, AMeshIsMirroredWhileItsScaleAndItsParentsTurnItInsideOut) {
+  SceneObject& holder = NewObject();
+  SceneObject& object = NewObject();
+  object.SetParent(holder, false);
+  object.Add<MeshRenderer>(mesh, material);
+  const auto mirrored = [&] {
+    const std::vector<MeshDraw>& drawn = Meshes();
+    EXPECT_EQ(drawn.size(), 1);
+    return !drawn.empty() && drawn[0].mirrored;
+  };
+  EXPECT_FALSE(mirrored());
+  object.GetTransform().SetLocalScale({-1, 1, 1});
+  EXPECT_TRUE(mirrored());
+  object.GetTransform().SetLocalPosition({0, 0.5F, 0});
+  EXPECT_TRUE(mirrored());
+  holder.GetTransform().SetLocalScale({1, 1, -2});
+  EXPECT_FALSE(mirrored());
+  object.GetTransform().SetLocalScale(Vec3(1));
+  EXPECT_TRUE(mirrored());
+}
+
 TEST_F(StageTest, AParticleShowsItsMotesForItsLifetime) {
   auto& effect = New<ParticleEffect>();
   effect.mesh = mesh;

@@ -138,6 +138,7 @@ TEST_F(GlesRendererTest, MaterialsShowPicturesGlowAndMirroredCopies) {
   EXPECT_THAT(AtQuarters(), ElementsAre(Is(red), Is(green), Is(blue), Is(yellow)));
 
   list.meshes.back().toWorld[0] *= -1;
+  list.meshes.back().mirrored = true;
   Draw();
   EXPECT_THAT(AtQuarters(), ElementsAre(Is(green), Is(red), Is(yellow), Is(blue)));
 
