@@ -19,14 +19,20 @@ void WorldText::Draw(DrawList& list, const Frustum& frustum, GroundCells& cells)
 void WorldText::Place(GroundCells& cells) const {
   const Transform& pose = Pose();
   const Mat4& toWorld = pose.LocalToWorld();
-  // A flat rectangle about the object's origin.
-  const auto along = [&toWorld, half = size / 2.0F](int axis) {
-    return std::fabs(toWorld[0][axis]) * half.x + std::fabs(toWorld[1][axis]) * half.y;
-  };
   const std::uint64_t basisRevision = pose.BasisRevision();
-  const bool turned = placed.size != size || placed.basisRevision != basisRevision;
-  const Bounds box{toWorld[3], turned ? Vec3(along(0), along(1), along(2)) : placed.box.extents};
-  placed = {pose.Revision(), basisRevision, size, box, cells.Place(box, placed.cell)};
+  // A flat rectangle about the object's origin, as large as before while the object only moves.
+  placed.box.center = toWorld[3];
+  if (placed.size != size || placed.basisRevision != basisRevision) {
+    const Vec2 half = size / 2.0F;
+    const auto along = [&](int axis) {
+      return std::fabs(toWorld[0][axis]) * half.x + std::fabs(toWorld[1][axis]) * half.y;
+    };
+    placed.box.extents = {along(0), along(1), along(2)};
+  }
+  placed.revision = pose.Revision();
+  placed.basisRevision = basisRevision;
+  placed.size = size;
+  placed.cell = cells.Place(placed.box, placed.cell);
 }
 
 }  // namespace Korvalo::Engine
