@@ -74,10 +74,11 @@ void ParticleEffect::DrawMotes(DrawList& list, const Particle& particle, float a
   for (const Mote& mote : particle.motes) {
     const Vec2 out = mote.outwards * (startRadius + spread * drift * mote.reach);
     const float height = rise * drift * mote.lift - fall * age * age;
-    // Never turned: its scale on the diagonal, and its place.
-    Mat4 toWorld(moteSize * swell * mote.size);
+    // Never turned: its scale on the diagonal, and its place. The determinant is the scale's cube.
+    const float scale = moteSize * swell * mote.size;
+    Mat4 toWorld(scale);
     toWorld[3] = Vec4(particle.origin + Vec3(out.x, height, out.y), 1);
-    const bool mirrored = glm::determinant(Mat3(toWorld)) < 0;
+    const bool mirrored = scale * (scale * scale) < 0;
     list.meshes.push_back({mesh.get(), material.get(), toWorld, white, true, false, mirrored});
   }
 }

@@ -179,6 +179,7 @@ TEST_F(StageTest, AParticleShowsItsMotesForItsLifetime) {
   effect.Emit();
   RunSeconds(effect.lifetime / 2);
   EXPECT_EQ(Meshes().size(), effect.motesPerParticle);
+  for (const MeshDraw& mote : Meshes()) EXPECT_FALSE(mote.mirrored);
   RunSeconds(effect.lifetime);
   EXPECT_TRUE(Meshes().empty());
 }
