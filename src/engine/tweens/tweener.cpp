@@ -247,8 +247,10 @@ void Tweener::RunList(Tweens& list, std::size_t first) {
 inline void Tweener::Advance(TweenState& tween, double origin, double now) {
   const double begin = origin + tween.startTime + tween.delay;
   const double elapsed = now - begin;
-  // Hundreds of sheets take this way in every frame.
-  if (tween.write && tween.flags.started && elapsed + Time::tolerance < tween.duration) {
+  // Hundreds of sheets take this way in every frame, gliding or flying. What is shown here is what
+  // the first round shows, for a motion too once its time has come.
+  if ((tween.write || (tween.motion && elapsed >= 0)) && tween.flags.started &&
+      elapsed + Time::tolerance < tween.duration) {
     tween.Show(static_cast<float>(elapsed / tween.duration));
   } else if (elapsed + Time::tolerance >= 0) {
     AdvanceRounds(tween, begin, now);
