@@ -22,13 +22,20 @@ class RunStore {
   template <class T>
   T& Get() {
     const std::size_t slot = SlotOf<T>();
-    if (slot >= slots.size() || !slots[slot]) [[unlikely]] {
-      Fill(slot, std::make_shared<T>());
-    }
-    return *static_cast<T*>(slots[slot]);
+    if (slot < slots.size() && slots[slot]) [[likely]]
+      return *static_cast<T*>(slots[slot]);
+    return Make<T>(slot);
   }
 
  private:
+  /// Apart from Get, which the application is found through dozens of times a frame, so that
+  /// what Get leaves is a few loads and compares.
+  template <class T>
+  [[gnu::noinline]] T& Make(std::size_t slot) {
+    Fill(slot, std::make_shared<T>());
+    return *static_cast<T*>(slots[slot]);
+  }
+
   struct Value {
     std::size_t slot;
     std::shared_ptr<void> memory;
