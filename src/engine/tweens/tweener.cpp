@@ -268,6 +268,12 @@ void Tweener::AdvanceRounds(TweenState& tween, double begin, double now) {
   if (tween.flags.ended) return;
 
   const double elapsed = now - begin;
+  // Within the first round, where every tween starts and most spend all their time, no round is
+  // due.
+  if (elapsed + Time::tolerance < tween.duration) {
+    tween.Show(static_cast<float>(std::max(0.0, elapsed / tween.duration)));
+    return;
+  }
   std::int64_t due = tween.duration > 0
                          ? static_cast<std::int64_t>((elapsed + Time::tolerance) / tween.duration)
                          : std::max<std::int64_t>(tween.rounds, tween.roundsPlayed + 1);
