@@ -21,7 +21,7 @@ class RunStore {
 
   template <class T>
   T& Get() {
-    const std::size_t slot = SlotOf<T>();
+    const std::size_t slot = slotOf<T>;
     if (slot < slots.size() && slots[slot]) [[likely]]
       return *static_cast<T*>(slots[slot]);
     return Make<T>(slot);
@@ -41,12 +41,11 @@ class RunStore {
     std::shared_ptr<void> memory;
   };
 
-  template <class T>
-  static std::size_t SlotOf() {
-    static const std::size_t slot = NewSlot();
-    return slot;
-  }
   static std::size_t NewSlot();
+  /// Numbered before main, so that asking for it costs no test of whether it is numbered yet. No
+  /// run exists before main to ask for one.
+  template <class T>
+  static inline const std::size_t slotOf = NewSlot();
   void Fill(std::size_t slot, std::shared_ptr<void> memory);
 
   static inline RunStore* current = nullptr;
