@@ -107,7 +107,7 @@ Sequence Tweener::NewSequence(Object& owner) {
   return Sequence(tween);
 }
 
-void Tweener::Kill(const Object& object, KillMode mode) {
+void Tweener::KillTied(const Object& object, KillMode mode) {
   if (mode == KillMode::Abandon) {
     while (TweenState* tween = FirstTweenOf(object)) tween->End();
     return;
