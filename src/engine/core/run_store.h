@@ -22,8 +22,9 @@ class RunStore {
   template <class T>
   T& Get() {
     const std::size_t slot = slotOf<T>;
-    if (slot < slots.size() && slots[slot]) [[likely]]
+    if (slot < slots.size() && slots[slot]) [[likely]] {
       return *static_cast<T*>(slots[slot]);
+    }
     return Make<T>(slot);
   }
 
