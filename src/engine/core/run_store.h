@@ -21,25 +21,32 @@ class RunStore {
 
   template <class T>
   T& Get() {
-    const std::size_t slot = SlotOf<T>();
-    if (slot >= slots.size() || !slots[slot]) [[unlikely]] {
-      Fill(slot, std::make_shared<T>());
+    const std::size_t slot = slotOf<T>;
+    if (slot < slots.size() && slots[slot]) [[likely]] {
+      return *static_cast<T*>(slots[slot]);
     }
-    return *static_cast<T*>(slots[slot]);
+    return Make<T>(slot);
   }
 
  private:
+  /// Apart from Get, which the application is found through dozens of times a frame, so that
+  /// what Get leaves is a few loads and compares.
+  template <class T>
+  [[gnu::noinline]] T& Make(std::size_t slot) {
+    Fill(slot, std::make_shared<T>());
+    return *static_cast<T*>(slots[slot]);
+  }
+
   struct Value {
     std::size_t slot;
     std::shared_ptr<void> memory;
   };
 
-  template <class T>
-  static std::size_t SlotOf() {
-    static const std::size_t slot = NewSlot();
-    return slot;
-  }
   static std::size_t NewSlot();
+  /// Numbered before main, so that asking for it costs no test of whether it is numbered yet. No
+  /// run exists before main to ask for one.
+  template <class T>
+  static inline const std::size_t slotOf = NewSlot();
   void Fill(std::size_t slot, std::shared_ptr<void> memory);
 
   static inline RunStore* current = nullptr;

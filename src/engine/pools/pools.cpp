@@ -1,5 +1,8 @@
 #include "engine/pools/pools.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 
@@ -21,16 +24,25 @@ struct Pooled final : Component {
   bool isSpawned = false;
 };
 
-void Notify(SceneObject& object, void (IPoolable::*notice)()) {
+}  // namespace
+
+void Pools::Notify(SceneObject& object, void (IPoolable::*notice)()) {
   // By index, because a notice may add or remove components.
   for (std::size_t i = 0; i < object.Components().size(); ++i) {
-    if (auto* poolable = dynamic_cast<IPoolable*>(object.Components()[i].get())) {
-      LogExceptions([&] { (poolable->*notice)(); });
-    }
+    Component& component = *object.Components()[i];
+    if (!IsPoolable(component)) continue;
+    auto* poolable = dynamic_cast<IPoolable*>(&component);
+    LogExceptions([&] { (poolable->*notice)(); });
   }
 }
 
-}  // namespace
+bool Pools::IsPoolable(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  const auto known = std::ranges::find(poolableClasses, type, &PoolableClass::type);
+  if (known != poolableClasses.end()) return known->isPoolable;
+  poolableClasses.push_back({type, dynamic_cast<const IPoolable*>(&component) != nullptr});
+  return poolableClasses.back().isPoolable;
+}
 
 SceneObject& Pools::Spawn(const TemplateRef& source, SceneObject& parent, bool worldPositionStays) {
   SceneObject& object = Take(source);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/template.h"
 
@@ -40,11 +42,21 @@ class Pools {
     SceneObject* shelf = nullptr;  // Inactive; the parent of the despawned objects.
   };
 
+  /// Whether a component is one depends on its class alone, and a cast that finds that it is not
+  /// looks through all the bases of its class, so the answer is kept for each class.
+  struct PoolableClass {
+    const std::type_info* type;
+    bool isPoolable;
+  };
+
   SceneObject& Take(const TemplateRef& source);
-  static SceneObject& Release(SceneObject& object);
+  SceneObject& Release(SceneObject& object);
+  void Notify(SceneObject& object, void (IPoolable::*notice)());
+  bool IsPoolable(const Component& component);
 
   SceneManager& scenes;
   std::unordered_map<const Template*, Pool> pools;
+  std::vector<PoolableClass> poolableClasses;
 };
 
 }  // namespace Korvalo::Engine

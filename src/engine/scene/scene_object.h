@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -63,7 +65,7 @@ class SceneObject final : public Object {
   template <class T>
   T* Get() const {
     for (const auto& component : components) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = As<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -101,7 +103,7 @@ class SceneObject final : public Object {
     std::vector<T*> all;
     const auto collect = [&all](SceneObject& each) {
       for (const auto& component : each.components) {
-        if (T* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+        if (T* found = As<T>(component.get())) all.push_back(found);
       }
       return false;
     };
@@ -136,6 +138,17 @@ class SceneObject final : public Object {
   std::unique_ptr<SceneObject> LeaveParent();
   void RefreshActivation();
   void SpreadActivation();
+
+  /// A component of a final class is one only if it is of exactly that class, which costs less to
+  /// ask than a cast that looks through all the bases of the component's class.
+  template <class T>
+  static T* As(Component* component) {
+    if constexpr (std::is_final_v<T> && std::derived_from<T, Component>) {
+      return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
 
   Transform transform{*this};
   LifeCycle& lifeCycle;

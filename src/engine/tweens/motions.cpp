@@ -39,8 +39,9 @@ class PathMotion final : public Motion {
   }
 
   void Show(float progress) override {
-    auto found = distances.cbegin();
+    auto found = SearchStart(progress);
     const Vec3 position = At(progress, found);
+    passed = found - distances.cbegin();
     target.SetPosition(position);
     if (options.lookAhead <= 0) return;
     const bool nearEnd = progress + options.lookAhead > 1;
@@ -72,10 +73,22 @@ class PathMotion final : public Motion {
     return At(progress, found);
   }
 
-  /// Searches from `found` on, and leaves it at the first sample beyond the point.
+  float DistanceAt(float progress) const { return std::max(progress, 0.0F) * distances.back(); }
+
+  /// Where the last point shown was found, unless the object has gone back since.
+  std::vector<float>::const_iterator SearchStart(float progress) const {
+    const auto last = distances.cbegin() + static_cast<std::ptrdiff_t>(passed);
+    return last == distances.cbegin() || !(DistanceAt(progress) < last[-1]) ? last
+                                                                            : distances.cbegin();
+  }
+
+  /// Searches from `found` on, and leaves it at the first sample beyond the point. No sample before
+  /// `found` may lie beyond it. From one frame to the next an object passes a sample or two, so
+  /// they are passed one by one.
   Vec3 At(float progress, std::vector<float>::const_iterator& found) const {
-    const float distance = std::max(progress, 0.0F) * distances.back();
-    const auto after = found = std::upper_bound(found, distances.cend(), distance);
+    const float distance = DistanceAt(progress);
+    while (found != distances.cend() && !(distance < *found)) ++found;
+    const auto after = found;
     if (after == distances.end()) return points.back();
     const auto before = after - 1;
     return AtSample(static_cast<float>(before - distances.begin()) +
@@ -87,6 +100,7 @@ class PathMotion final : public Motion {
   std::vector<Vec3> points;
   std::vector<Vec3> controls;  // The points with one more beyond each end, for each segment's four.
   std::vector<float> distances;  // From the start to each sample.
+  std::size_t passed = 0;        // Samples that the point last shown had reached.
 };
 
 /// Swings a vector through offsets from its start value and back to that value.

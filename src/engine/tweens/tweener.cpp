@@ -107,7 +107,7 @@ Sequence Tweener::NewSequence(Object& owner) {
   return Sequence(tween);
 }
 
-void Tweener::Kill(const Object& object, KillMode mode) {
+void Tweener::KillTied(const Object& object, KillMode mode) {
   if (mode == KillMode::Abandon) {
     while (TweenState* tween = FirstTweenOf(object)) tween->End();
     return;
@@ -247,8 +247,10 @@ void Tweener::RunList(Tweens& list, std::size_t first) {
 inline void Tweener::Advance(TweenState& tween, double origin, double now) {
   const double begin = origin + tween.startTime + tween.delay;
   const double elapsed = now - begin;
-  // Hundreds of sheets take this way in every frame.
-  if (tween.write && tween.flags.started && elapsed + Time::tolerance < tween.duration) {
+  // Hundreds of sheets take this way in every frame, gliding or flying. What is shown here is what
+  // the first round shows, for a motion too once its time has come.
+  if ((tween.write || (tween.motion && elapsed >= 0)) && tween.flags.started &&
+      elapsed + Time::tolerance < tween.duration) {
     tween.Show(static_cast<float>(elapsed / tween.duration));
   } else if (elapsed + Time::tolerance >= 0) {
     AdvanceRounds(tween, begin, now);
@@ -266,6 +268,12 @@ void Tweener::AdvanceRounds(TweenState& tween, double begin, double now) {
   if (tween.flags.ended) return;
 
   const double elapsed = now - begin;
+  // Within the first round, where every tween starts and most spend all their time, no round is
+  // due.
+  if (elapsed + Time::tolerance < tween.duration) {
+    tween.Show(static_cast<float>(std::max(0.0, elapsed / tween.duration)));
+    return;
+  }
   std::int64_t due = tween.duration > 0
                          ? static_cast<std::int64_t>((elapsed + Time::tolerance) / tween.duration)
                          : std::max<std::int64_t>(tween.rounds, tween.roundsPlayed + 1);

@@ -59,7 +59,10 @@ class Tweener {
   Sequence NewSequence(Object& owner);
 
   /// Kills the tweens whose id or target is `object`, but not parts of other sequences.
-  void Kill(const Object& object, KillMode mode = KillMode::Abandon);
+  void Kill(const Object& object, KillMode mode = KillMode::Abandon) {
+    // Each tween that names the object is tied to it, and most objects asked about have none.
+    if (object.FirstTether()) KillTied(object, mode);
+  }
 
   /// Makes room, so that starting this many allocates nothing. Never shrinks.
   void Reserve(int tweens, int sequences);
@@ -97,6 +100,7 @@ class Tweener {
               void (*write)(Object&, Vec4));
   Tween Play(Transform& target, double duration, std::unique_ptr<Motion> motion);
   void Nest(TweenState& part, TweenState& sequence);
+  void KillTied(const Object& object, KillMode mode);
   void Kill(TweenState& tween, KillMode mode);
   void Grow(std::size_t capacity);
   void Recycle(TweenState& tween);

@@ -42,8 +42,8 @@ void PrintMachine::SetLevel(int value, bool withAnimation) {
   if (withAnimation) PlayUpgradeAnimation();
 }
 
-PressMachine& PrintMachine::pressMachine() const {
-  if (!press) press = Owner().GetInParents<PressMachine>();
+PressMachine& PrintMachine::FindPressMachine() const {
+  press = Owner().GetInParents<PressMachine>();
   return *press;
 }
 

@@ -30,7 +30,11 @@ class PrintMachine final : public Engine::Component {
   /// Shows the arm as a ghost that is on offer.
   void SetTransparent() { SetWorking(false); }
 
-  PressMachine& pressMachine() const;
+  /// Asked for by the income display for every arm at every fixed step.
+  PressMachine& pressMachine() const {
+    if (PressMachine* known = press.Get()) return *known;
+    return FindPressMachine();
+  }
   /// None for an arm that is open from the start.
   Upgradables::PrintMachineUnlockButton* PrintMachineUnlockButton() const {
     return printMachineUnlockButton.Get();
@@ -61,6 +65,7 @@ class PrintMachine final : public Engine::Component {
 
   void OnArmTweakUpgradeEvent(const MenuUpgrades::ArmTweakUpgradeEvent&) { SetPrintValueText(); }
 
+  PressMachine& FindPressMachine() const;
   void TryPrint();
   /// What the arm tweak adds.
   float IncreaseAmount() const;

@@ -46,8 +46,10 @@ void PaperSpawner::SpawnMoneyPaper() {
 
 // The pools are emptied some frames before a level's scene goes, and the tick runs on meanwhile.
 void PaperSpawner::ForgetDespawnedPapers() {
-  std::erase_if(moneyPapers, [this](const auto& paper) {
-    return !paper || paper->Owner().Parent() != &Owner();
+  const Engine::SceneObject* band = &Owner();
+  std::erase_if(moneyPapers, [band](const auto& listed) {
+    const MoneyPaper* paper = listed.Get();
+    return !paper || paper->Owner().Parent() != band;
   });
 }
 
@@ -55,10 +57,11 @@ void PaperSpawner::MoveAllMoneyPapers() {
   Engine::Tweener& tweens = Tweens();
   const float duration = bandSystem->CurrentMoneyFlowDuration();
   std::size_t slot = moneyPapers.size();
-  for (const auto& paper : moneyPapers) {
+  for (const auto& listed : moneyPapers) {
     const float z = static_cast<float>(slot--) * KorvaConstants::MONEY_SIZE;
-    tweens.Kill(*paper);
-    tweens.MoveZ(paper->GetTransform(), z, duration).SetEase(Engine::Ease::Linear).SetId(*paper);
+    MoneyPaper& paper = *listed;
+    tweens.Kill(paper);
+    tweens.MoveZ(paper.GetTransform(), z, duration).SetEase(Engine::Ease::Linear).SetId(paper);
   }
 }
 

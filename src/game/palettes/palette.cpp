@@ -50,9 +50,21 @@ void Palette::OnDespawn() {
 }
 
 Engine::Routine Palette::CR_ScaleUp() {
+  // With no sheet to scale, the palette looks for one every 0.01 s of game time. It does so in a
+  // condition, which costs the frames in between less than waking and waiting again, and keeps
+  // the times at which it would have woken.
+  const Engine::Time& time = GetTime();
+  double looksAt = 0;
+  const auto hasSheetToScale = [&] {
+    if (time.Game() + Engine::Time::tolerance < looksAt) return false;
+    if (scaleUpCount < moneyPapers.size()) return true;
+    looksAt = scaleStepDuration + time.Game();
+    return false;
+  };
   while (true) {
     if (scaleUpCount >= moneyPapers.size()) {
-      co_await Engine::WaitForSeconds(scaleStepDuration);
+      looksAt = scaleStepDuration + time.Game();
+      co_await Engine::WaitUntil(hasSheetToScale);
       continue;
     }
     for (const float scale : scaleSteps) {

@@ -174,6 +174,28 @@ TEST_F(TweenerTest, APathPassesItsWaypointsAtEvenSpeedLookingAhead) {
   EXPECT_EQ(target.Position(), waypoints.back());
 }
 
+TEST_F(TweenerTest, APathThatGoesBackPassesThePointsThatItPassedOnTheWayOut) {
+  Transform& target = NewTransform();
+  const std::vector<Vec3> waypoints{{0, 0, 2}, {0, 1, 6}, {4, 1, 9}, {10, 1, 9}};
+  Tweens()
+      .Path(target, waypoints, 1, {.lookAhead = 0.01F})
+      .SetEase(Ease::Linear)
+      .SetLoops(2, LoopType::Yoyo);
+  std::vector<Vec3> out;
+  std::vector<Quat> outTurns;
+  for (int i = 0; i < 3; ++i) {
+    RunFrames(1, 4);
+    out.push_back(target.Position());
+    outTurns.push_back(target.Rotation());
+  }
+  RunFrames(2, 4);
+  for (int i = 2; i >= 0; --i) {
+    EXPECT_EQ(target.Position(), out[i]) << i;
+    EXPECT_EQ(target.Rotation(), outTurns[i]) << i;
+    RunFrames(1, 4);
+  }
+}
+
 TEST_F(TweenerTest, PunchShakeAndAReturningCurveEndWhereTheyBegan) {
   Transform& punched = NewTransform();
   Transform& shaken = NewTransform();

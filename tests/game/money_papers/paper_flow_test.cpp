@@ -99,6 +99,32 @@ TEST_F(PaperFlowTest, AFullPaletteHasFiveStacksAndMakesWayForTheNext) {
   EXPECT_EQ(Row()[1]->moneyParent->Owner().Children().size(), 1);
 }
 
+// Frames of 1/144 s come faster than the palette looks for a sheet to scale, every 0.01 s of game
+// time counted from its last look, so it looks in every other frame.
+TEST_F(PaperFlowTest, AnIdlePaletteLooksForASheetToScaleEveryHundredthOfASecond) {
+  Launch();
+  RunSeconds(3 * tick + 0.1);
+  Palette& palette = *Row().at(0);
+  const std::vector<MoneyPaper*> sheets = SheetsUnder("Band0Spawner");
+  ASSERT_GE(sheets.size(), 3);
+  const auto framesUntilScaled = [&](MoneyPaper& sheet) {
+    palette.AddToStack(sheet);
+    int frames = 0;
+    while (sheet.GetTransform().LocalScale() == Engine::Vec3(0) && frames < 10) {
+      RunFrames(1, 144);
+      ++frames;
+    }
+    return frames;
+  };
+  RunFrames(10, 144);
+  EXPECT_THAT(framesUntilScaled(*sheets[0]), ::testing::AllOf(::testing::Ge(1), ::testing::Le(2)));
+  // Three steps of 0.01 s, then its first look comes two frames after the last step.
+  RunFrames(7, 144);
+  EXPECT_EQ(framesUntilScaled(*sheets[1]), 1);
+  RunFrames(8, 144);
+  EXPECT_EQ(framesUntilScaled(*sheets[2]), 2);
+}
+
 TEST_F(PaperFlowTest, OnlyTheTopOfAStackShowsItsFaceUntilTheSheetsAreUsedAgain) {
   const auto showsFace = [](MoneyPaper* sheet) {
     const bool isWhole = sheet->Owner().Get<Engine::MeshRenderer>()->mesh != sheet->edgeMesh;

@@ -1,6 +1,7 @@
 #include "framework/core/numbers/abbreviation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "framework/core/numbers/decimal_text.h"
@@ -29,13 +30,20 @@ int PowerOf1000(double num) {
   return static_cast<int>(std::log(num) / logOf1000);
 }
 
+/// What std::pow gives, which is exact as far as a double holds the powers exactly; the counter
+/// asks for one at every credit.
+double PowerOf1000Value(int power) {
+  constexpr std::array<double, 8> exact{1, 1e3, 1e6, 1e9, 1e12, 1e15, 1e18, 1e21};
+  return power >= 0 && power < std::ssize(exact) ? exact[power] : std::pow(1000.0, power);
+}
+
 template <class Number>
 std::string Abbreviate(Number num, std::size_t length) {
   if (num < 1000 || !std::isfinite(num)) return DecimalText(num, decimals);
 
   const int power = PowerOf1000(num);
   const std::string& suffix = ExtentionHelpers::CURRENCY_ABBREVATIONS[power - 1];
-  std::string digits = DecimalText(num / std::pow(1000.0, power), decimals);
+  std::string digits = DecimalText(num / PowerOf1000Value(power), decimals);
 
   if (const std::size_t point = digits.find('.'); point != std::string::npos) {
     digits.resize(std::clamp(length - CharactersIn(suffix), point + 1, digits.size()));
@@ -56,7 +64,7 @@ std::string DoubleExtentions::AbbrivateCustom(double num) { return Abbreviate(nu
 std::optional<std::int64_t> DoubleExtentions::AbbreviationKey(double num) {
   if (!std::isfinite(num) || num < 0) return std::nullopt;
   const int power = num < 1000 ? 0 : PowerOf1000(num);
-  const double hundredths = num / std::pow(1000.0, power) * 100;
+  const double hundredths = num / PowerOf1000Value(power) * 100;
   const double nearest = std::round(hundredths);
   constexpr double margin = 1e-4;
   if (std::abs(hundredths - nearest) > 0.5 - margin) return std::nullopt;

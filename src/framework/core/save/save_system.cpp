@@ -100,8 +100,14 @@ void SaveSystem::Set(std::string_view key, std::shared_ptr<IDirectWritable> valu
   }
 }
 
+Engine::Value* SaveSystem::Slot(std::string_view key) {
+  const auto found = saveData.find(key);
+  return found == saveData.end() ? nullptr : &found->second;
+}
+
 void SaveSystem::Read() {
   saveData = Disk().Read();
+  ++readings;
   wronglyTyped.clear();
   if (saveData.empty()) isFirstRun = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -58,6 +59,11 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
     return isHeld ? value != nullptr : ReadDirectWritable(key, *value);
   }
 
+  /// The value stored under `key`, none while there is none. It stays where it is, whatever is
+  /// set, until the dictionary is read anew, which changes Readings().
+  Engine::Value* Slot(std::string_view key);
+  std::uint64_t Readings() const { return readings; }
+
   const SaveData& Data() const { return saveData; }
   /// Neither the file nor the copy held anything; systems keep their defaults for the whole run.
   bool IsFirstRun() const { return isFirstRun; }
@@ -109,6 +115,7 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   DirectWritables directWritableSaveData;
   /// Keys read directly whose values have been reported as of the wrong type since the last Read.
   mutable std::set<std::string, std::less<>> wronglyTyped;
+  std::uint64_t readings = 0;
   bool isFirstRun = false;
   bool isSessionFirstRead = true;
   bool hibritSave = true;

@@ -27,8 +27,12 @@ constexpr double largestAmount = std::numeric_limits<double>::max();
 }  // namespace
 
 double CurrencyData::Currency() const {
+  const Engine::Value* slot = StoredAmount();
+  const double* kept = slot ? std::get_if<double>(slot) : nullptr;
+  // Anything else is read as before, which reports a value of the wrong type.
   const double stored =
-      saveSystem->Get<double>(SaveKey(), Engine::Required(commonData).START_CURRENCY);
+      kept ? *kept
+           : saveSystem->Get<double>(SaveKey(), Engine::Required(commonData).START_CURRENCY);
   return stored > 0 ? std::min(stored, largestAmount) : 0;  // Also for NaN.
 }
 
@@ -80,8 +84,20 @@ const std::string& CurrencyData::SaveKey() const {
 double CurrencyData::Store(double amount, double old) {
   const double wanted =
       std::isnan(amount) ? old : std::clamp(amount, -largestAmount, largestAmount);
-  saveSystem->Set(SaveKey(), std::max(wanted, 0.0));
+  if (Engine::Value* slot = StoredAmount()) {
+    *slot = std::max(wanted, 0.0);
+  } else {
+    saveSystem->Set(SaveKey(), std::max(wanted, 0.0));
+  }
   return wanted - old;
+}
+
+Engine::Value* CurrencyData::StoredAmount() const {
+  Save::SaveSystem& system = *saveSystem;
+  if (!kept.value || kept.system.Get() != &system || kept.reading != system.Readings()) {
+    kept = {system, system.Readings(), system.Slot(SaveKey())};
+  }
+  return kept.value;
 }
 
 }  // namespace Korvalo::Systems::Currency

@@ -64,12 +64,22 @@ class CurrencyData final : public Engine::DataAsset {
   Engine::AssetRef<const Papermint::CommonData> commonData;
 
  private:
+  /// Where the save dictionary holds the amount: looked up by its key again only when the
+  /// dictionary has been read anew or another save system has taken over. None while it holds none.
+  struct KeptSlot {
+    Engine::Handle<Save::SaveSystem> system;
+    std::uint64_t reading = 0;
+    Engine::Value* value = nullptr;
+  };
+
   const std::string& SaveKey() const;
+  Engine::Value* StoredAmount() const;
   /// Returns the change to announce. `old` is what is stored now.
   double Store(double amount, double old);
 
   SystemRef<Save::SaveSystem> saveSystem;
   mutable std::string saveKey;  // Kept, so that a credit does not allocate.
+  mutable KeptSlot kept;        // Every credit reads and writes it, and hashing its key costs more.
 };
 
 }  // namespace Korvalo::Systems::Currency

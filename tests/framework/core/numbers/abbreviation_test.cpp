@@ -46,6 +46,8 @@ TEST(AbbreviationTest, BothFormsGiveTheirTexts) {
       {2.5e18, "2.5aa", "2.5aa"},
       {1e20, "100aa", "100aa"},
       {9.99999e20, "1000aa", "1000aa"},
+      {3.5e21, "3.5ab", "3.5ab"},
+      {4.25e24, "4.25ac", "4.2ac"},
       {infinity, "∞", "∞"},
       {-infinity, "-∞", "-∞"},
       {std::numeric_limits<double>::quiet_NaN(), "NaN", "NaN"},

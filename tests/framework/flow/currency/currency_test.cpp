@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/serializer/serializer.h"
 #include "framework/flow/currency/currency_system.h"
 #include "support/engine_test.h"
 
@@ -46,6 +47,16 @@ TEST_F(CurrencyTest, TheAmountStaysFinite) {
 
   save->Set("Korva.Currency.GOLD", Limits::quiet_NaN());
   EXPECT_EQ(gold->AddCurrency(5, false), 5);
+}
+
+TEST_F(CurrencyTest, TheAmountIsTheSavesAgainOnceTheSaveIsReadAnew) {
+  gold->AddCurrency(5, false);
+  data->files["Save.dat"] =
+      Engine::Serialize({{{"Korva.Currency.GOLD", 70.0}}, 1}, Engine::DataFormat::JSON);
+  save->Read();
+  EXPECT_EQ(gold->Currency(), 70);
+  EXPECT_EQ(gold->AddCurrency(1, false), 71);
+  EXPECT_EQ(save->Get("Korva.Currency.GOLD", 0.0), 71);
 }
 
 TEST_F(CurrencyTest, AChangeWithASenderGoesToTheFlowAlone) {
