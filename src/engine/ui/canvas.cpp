@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/application/application.h"
 #include "engine/stage/camera.h"
@@ -39,16 +38,6 @@ bool Covers(const Rect& rect, const Mat4& toScreen, Vec2 point) {
   const glm::mat2 axes(toScreen);
   return std::isnormal(glm::determinant(axes)) &&
          rect.Contains(glm::inverse(axes) * (point - Vec2(toScreen[3])));
-}
-
-/// As Get<RectTransform>, but by the exact type, which a final class allows, so that the frame's
-/// walk through the canvases does not climb class trees.
-const RectTransform* PartsOf(const SceneObject& object) {
-  for (const auto& component : object.Components()) {
-    const Component& each = *component;
-    if (typeid(each) == typeid(RectTransform)) return static_cast<const RectTransform*>(&each);
-  }
-  return nullptr;
 }
 
 template <class T>
@@ -134,7 +123,7 @@ const Camera* Canvas::BoundCamera() const {
 
 void Canvas::Draw(const SceneObject& object, Mat4 placement, float opacity,
                   std::vector<FlatDraw>& flats) {
-  if (const RectTransform* parts = PartsOf(object)) {
+  if (const auto* parts = object.Get<RectTransform>()) {
     if (parts->canvas && !parts->canvas->IsEnabled()) return;
     if (const CanvasGroup* group = IfEnabled(parts->group)) {
       opacity *= std::clamp(group->alpha, 0.0F, 1.0F);
