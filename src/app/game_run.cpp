@@ -1,10 +1,14 @@
 #include "app/game_run.h"
 
+#include <stdexcept>
+
 #include "content/start_game.h"
-#include "framework/core/save/save_store.h"
+#include "framework/core/save/save_system.h"
 
 namespace Korvalo::Launcher {
 namespace {
+
+using Systems::Save::SaveSystem;
 
 /// Before anything can read the save, or write beside it.
 Engine::Services WithReadableSave(Engine::Services services) {
@@ -25,7 +29,9 @@ GameRun::GameRun(Engine::Services services, Engine::LaunchOptions options)
 void GameRun::Close() {
   // A second notice would count the time spent minimised as time played, and lose its earnings.
   if (!app.IsPaused()) app.SetPaused(true);
+  const std::optional<std::string> unsaved = SystemRef<SaveSystem>()->Unsaved();
   app.Quit();
+  if (unsaved) throw std::runtime_error("Your progress could not be saved: " + *unsaved);
 }
 
 }  // namespace Korvalo::Launcher

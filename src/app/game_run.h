@@ -13,7 +13,8 @@ class GameRun {
   /// been saved then.
   GameRun(Engine::Services services, Engine::LaunchOptions options);
 
-  /// Sends the pause notice, on which the game saves, and then the quit notice.
+  /// Sends the pause notice, on which the game saves, and then the quit notice. Throws, once the
+  /// game has quit, when that last save reached the disk nowhere.
   void Close();
 
   Engine::Application& App() { return app; }

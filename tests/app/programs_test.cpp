@@ -14,6 +14,7 @@ namespace Korvalo::Launcher {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::EndsWith;
 using Testing::Eventually;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
@@ -95,6 +96,22 @@ TEST_F(ProgramTest, ASpecialFileInPlaceOfTheRemoteConfigurationIsIgnored) {
   Process driven(drive, "run 1\nquit\n");
   EXPECT_EQ(driven.Wait(), 0) << driven.Errors();
   EXPECT_EQ(driven.Output(), "{\"ok\":true}\n{\"ok\":true}\n");
+}
+
+TEST_F(ProgramTest, ADriverWhoseLastSaveFailsEndsWithAFailureAndSaysSo) {
+  // The data directory goes once the driver has answered its first command.
+  const std::string go = folder / "go";
+  const std::string commands =
+      fmt::format("(echo 'run 1'; until [ -e '{}' ]; do sleep 0.02; done; echo quit)", go);
+  Process driven(Words{"sh", "-c", commands + " | exec \"$@\"", "sh"} + drive);
+  ASSERT_TRUE(Eventually([&] { return driven.HasEnded() || !driven.Output().empty(); }));
+  fs::remove_all(folder / "data");
+  Platform::DiskStorage(folder.Path()).Write("go", "");
+
+  const std::string unsaved = "Your progress could not be saved: the folder is missing";
+  EXPECT_EQ(driven.Wait(), 1);
+  EXPECT_EQ(driven.Output(), "{\"ok\":true}\n{\"ok\":false,\"error\":\"" + unsaved + "\"}\n");
+  EXPECT_THAT(driven.Errors(), EndsWith("\npapermint-drive: " + unsaved + "\n"));
 }
 
 TEST_F(ProgramTest, TheDriverPrintsOnlyAnswersAndKeepsToTheClockThatItIsGiven) {
@@ -197,6 +214,14 @@ INSTANTIATE_TEST_SUITE_P(WindowTest, EndingSignalTest, ::testing::Values(SIGTERM
                          [](const auto& signal) {
                            return std::string(sigabbrev_np(signal.param));
                          });
+
+TEST_F(WindowTest, AGameWhoseLastSaveFailsEndsWithAFailureAndSaysSo) {
+  fs::remove_all(folder / "data");
+  player->Signal(SIGTERM);
+  EXPECT_EQ(player->Wait(), 1);
+  EXPECT_THAT(player->Errors(),
+              EndsWith("\npapermint: Your progress could not be saved: the folder is missing\n"));
+}
 
 TEST_F(WindowTest, HidingTheWindowSavesShowingItResumesAndSigintEndsAHiddenGame) {
   const auto hide = [this] {

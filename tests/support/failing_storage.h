@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/services/storage.h"
@@ -24,9 +25,15 @@ class FailingStorage final : public Engine::Storage {
   bool HasFailed() const { return journal.size() > first; }
 
   std::string FullPath(std::string_view path) const override { return inner->FullPath(path); }
-  bool Exists(std::string_view path) const override { return Try("exists", path).Exists(path); }
-  std::size_t Size(std::string_view path) const override { return Try("size", path).Size(path); }
-  std::string Read(std::string_view path) const override { return Try("read", path).Read(path); }
+  bool Exists(std::string_view path) const override {
+    return Try("exists", path, reads).Exists(path);
+  }
+  std::size_t Size(std::string_view path) const override {
+    return Try("size", path, reads).Size(path);
+  }
+  std::string Read(std::string_view path) const override {
+    return Try("read", path, reads).Read(path);
+  }
   void Write(std::string_view path, std::string_view bytes) override {
     inner->Write(path, bytes.substr(0, bytes.size() / 2));
     Try("write", path).Write(path, bytes);
@@ -43,12 +50,19 @@ class FailingStorage final : public Engine::Storage {
 
   /// Every operation asked for: "sync Save.dat.tmp".
   mutable std::vector<std::string> journal;
+  /// What the system says of a failed operation.
+  std::error_code failure;
+  /// Else only the operations that change something fail, as on a full disk.
+  bool failsReading = true;
 
  private:
-  Storage& Try(std::string_view operation, std::string_view path) const {
+  static constexpr bool reads = true;
+
+  Storage& Try(std::string_view operation, std::string_view path, bool reading = false) const {
     const std::size_t number = journal.size();
     journal.push_back(std::string(operation).append(" ").append(path));
-    if (number >= first && number <= last) throw Engine::StorageError("the disk failed");
+    const bool fails = number >= first && number <= last && (failsReading || !reading);
+    if (fails) throw Engine::StorageError("the disk failed", failure);
     return *inner;
   }
 

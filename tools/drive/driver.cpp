@@ -40,7 +40,14 @@ Driver::Driver() {
 void Driver::Launch() { game.emplace(services, options); }
 
 void Driver::Quit() {
-  Game().Close();
+  unsavedAtQuit.reset();
+  try {
+    Game().Close();
+  } catch (const std::exception& failure) {
+    unsavedAtQuit = failure.what();
+    game.reset();
+    throw;
+  }
   game.reset();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "app/game_run.h"
@@ -26,8 +27,10 @@ class Driver {
 
   /// Starts the game, without a frame; one that is running is killed first. Throws for bad content.
   void Launch();
-  /// Pauses, which saves, and quits.
+  /// Pauses, which saves, and quits. Throws, with the game ended, when that save failed.
   void Quit();
+  /// Why the save of the last Quit failed, if it did.
+  const std::optional<std::string>& UnsavedAtQuit() const { return unsavedAtQuit; }
   /// Ends the run and saves nothing.
   void Kill() { game.reset(); }
   bool IsRunning() const { return game.has_value(); }
@@ -74,6 +77,7 @@ class Driver {
 
   std::optional<Platform::OffscreenRenderer> renderer;
   std::optional<Launcher::GameRun> game;
+  std::optional<std::string> unsavedAtQuit;
 };
 
 }  // namespace Korvalo::Drive

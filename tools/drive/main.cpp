@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/command_line.h"
 #include "app/game_folders.h"
@@ -43,6 +44,8 @@ void LaunchAndServe(Driver& driver, const Launcher::Options& options) {
   driver.Launch();
   Serve(driver, std::cin, std::cout);
   driver.Kill();
+  // As the game itself ends then; the answer to the quit has said it too.
+  if (const auto& unsaved = driver.UnsavedAtQuit()) throw std::runtime_error(*unsaved);
 }
 
 }  // namespace

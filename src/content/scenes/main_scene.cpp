@@ -5,6 +5,7 @@
 #include "content/screens/loading.h"
 #include "content/screens/menu_pop_up.h"
 #include "content/screens/offline_pop_up.h"
+#include "content/screens/save_notice.h"
 #include "content/screens/settings_pop_up.h"
 #include "content/screens/state_windows.h"
 #include "content/screens/toast.h"
@@ -76,6 +77,7 @@ void AddCanvases(Engine::SceneObject& root, const Screens::WidgetKit& kit) {
   main.Add<UI::NonMainSceneCanvas>();
   main.Add<Systems::Windows::StaticMainCanvas>();
 
+  Screens::AddSaveNotice(root, kit);
   Screens::AddLoadingScreen(root, kit);
 }
 

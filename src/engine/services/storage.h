@@ -3,11 +3,19 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Korvalo::Engine {
 
 struct StorageError : std::runtime_error {
-  using runtime_error::runtime_error;
+  explicit StorageError(const std::string& what, std::error_code code = {})
+      : runtime_error(what), code(code) {}
+
+  /// What the system said, where it said anything: a full disk tells from a read-only folder.
+  std::error_code Code() const noexcept { return code; }
+
+ private:
+  std::error_code code;
 };
 
 /// A file that is there, but whose bytes the system does not hand over (no permission, a failing

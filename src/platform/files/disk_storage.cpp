@@ -17,7 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 void Check(const fs::path& path, std::error_code error) {
-  if (error) throw Engine::StorageError(fmt::format("{}: {}", path.string(), error.message()));
+  if (error) {
+    throw Engine::StorageError(fmt::format("{}: {}", path.string(), error.message()), error);
+  }
 }
 
 /// Makes a system call, again if a signal interrupts it.
@@ -41,7 +43,7 @@ auto CheckedRead(const fs::path& path, Call call) {
   const auto result = Retried(call);
   if (result < 0 && errno != ENOENT && errno != ENOTDIR) {
     const std::error_code error(errno, std::generic_category());
-    throw Engine::AccessError(fmt::format("{}: {}", path.string(), error.message()));
+    throw Engine::AccessError(fmt::format("{}: {}", path.string(), error.message()), error);
   }
   if (result < 0) Check(path, {errno, std::generic_category()});
   return result;

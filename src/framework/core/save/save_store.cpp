@@ -1,6 +1,8 @@
 #include "framework/core/save/save_store.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <tuple>
 #include <utility>
 
@@ -11,12 +13,15 @@
 namespace Korvalo::Systems::Save {
 namespace {
 
+/// Returns why the work failed.
 template <class Work>
-void WarnOnFailure(std::string_view heading, Work work) {
+std::optional<std::string> WarnOnFailure(std::string_view heading, Work work) {
   try {
     work();
+    return std::nullopt;
   } catch (const std::exception& failure) {
     Engine::Log::Warning("{}{}", heading, failure.what());
+    return PlainReason(failure);
   }
 }
 
@@ -24,6 +29,27 @@ constexpr std::string_view readingError = "Reading error: ";
 constexpr std::string_view writingError = "Writing error: ";
 
 }  // namespace
+
+namespace {
+
+std::error_code CodeOf(const std::exception& failure) {
+  const auto* storageError = dynamic_cast<const Engine::StorageError*>(&failure);
+  return storageError ? storageError->Code() : std::error_code();
+}
+
+}  // namespace
+
+bool IsWithoutRoom(const std::exception& failure) {
+  const std::error_code code = CodeOf(failure);
+  return std::ranges::any_of(std::array{ENOSPC, EDQUOT, EFBIG},
+                             [&](int noRoom) { return code == std::errc(noRoom); });
+}
+
+std::string PlainReason(const std::exception& failure) {
+  if (IsWithoutRoom(failure)) return "no space left";
+  if (CodeOf(failure) == std::errc::no_such_file_or_directory) return "the folder is missing";
+  return "the folder cannot be written";
+}
 
 SaveStore::SaveStore(Engine::Application& app)
     : storage(*app.GetServices().data),
@@ -65,13 +91,14 @@ Engine::ValueMap SaveStore::Read() {
   return std::move(inCopy.values);
 }
 
-void SaveStore::Write(const Engine::ValueMap& values, const DirectWritables& directWritables,
-                      Engine::DataFormat format) {
+std::optional<std::string> SaveStore::Write(const Engine::ValueMap& values,
+                                            const DirectWritables& directWritables,
+                                            Engine::DataFormat format) {
   // A save that could be read can be written again, even at the highest revision.
   revision = std::min(revision + 1, Engine::largestRevision);
   const std::string bytes = Engine::Serialize({values, revision}, format);
   if (undecodableCopy) preferences.SetString(FreeKeyBeside(), *std::exchange(undecodableCopy, {}));
-  WarnOnFailure(writingError, [&] {
+  std::optional<std::string> failure = WarnOnFailure(writingError, [&] {
     file.Replace(bytes);
     if (!storage.Exists(directFolder)) storage.CreateFolder(directFolder);
     for (const auto& [key, value] : directWritables) {
@@ -79,10 +106,11 @@ void SaveStore::Write(const Engine::ValueMap& values, const DirectWritables& dir
     }
   });
   preferences.SetString(backupKey, Engine::ToBase64(bytes));
+  return failure;
 }
 
-void SaveStore::Flush() {
-  WarnOnFailure(writingError, [this] { preferences.Flush(); });
+std::optional<std::string> SaveStore::Flush() {
+  return WarnOnFailure(writingError, [this] { preferences.Flush(); });
 }
 
 Engine::Snapshot SaveStore::ReadFile() {

@@ -14,6 +14,11 @@ namespace Korvalo::Systems::Save {
 
 using DirectWritables = std::map<std::string, std::shared_ptr<IDirectWritable>, std::less<>>;
 
+/// A full disk, a full quota or a limit to the size of files.
+bool IsWithoutRoom(const std::exception& failure);
+/// Why a save did not reach the disk, in a few words that a player understands.
+std::string PlainReason(const std::exception& failure);
+
 /// The two places where a save lies: its file, and its copy in the stored preferences. A failure
 /// of the disk is logged and survived.
 class SaveStore {
@@ -34,10 +39,12 @@ class SaveStore {
   Engine::ValueMap Read();
   /// The copy is written even when the file is not, but reaches the disk only with Flush. A copy
   /// that could not be decoded is first kept beside, under "<key>.unreadable". Throws, with
-  /// nothing written, when the values cannot be encoded.
-  void Write(const Engine::ValueMap& values, const DirectWritables& directWritables,
-             Engine::DataFormat format);
-  void Flush();
+  /// nothing written, when the values cannot be encoded. Returns why the file was not written.
+  std::optional<std::string> Write(const Engine::ValueMap& values,
+                                   const DirectWritables& directWritables,
+                                   Engine::DataFormat format);
+  /// Returns why the copy did not reach the disk.
+  std::optional<std::string> Flush();
 
  private:
   Engine::Snapshot ReadFile();

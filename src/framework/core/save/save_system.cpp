@@ -5,6 +5,7 @@
 
 #include "engine/serializer/preferences.h"
 #include "framework/core/app/app_system.h"
+#include "framework/core/save/save_events.h"
 
 namespace Korvalo::Systems::Save {
 namespace {
@@ -112,9 +113,9 @@ void SaveSystem::Read() {
   if (saveData.empty()) isFirstRun = true;
 }
 
-void SaveSystem::Write() {
-  Disk().Write(saveData, directWritableSaveData,
-               SystemRef<Systems::App::AppSystem>()->SaveDataFormat());
+std::optional<std::string> SaveSystem::Write() {
+  return Disk().Write(saveData, directWritableSaveData,
+                      SystemRef<Systems::App::AppSystem>()->SaveDataFormat());
 }
 
 void SaveSystem::SaveAll() {
@@ -216,14 +217,24 @@ SaveStore& SaveSystem::Disk() { return disk ? *disk : disk.emplace(Application::
 
 bool SaveSystem::SaveToDisk() {
   SaveAll();
+  std::optional<std::string> unsavedFile;
   try {
-    Write();
+    unsavedFile = Write();
   } catch (...) {
     Log::CurrentException();
+    Report("the game hit an error");
     return false;
   }
-  Disk().Flush();
+  const std::optional<std::string> unsavedCopy = Disk().Flush();
+  // A start takes the newer of the two, so either one keeps the progress.
+  Report(unsavedFile && unsavedCopy ? std::move(unsavedFile) : std::nullopt);
   return true;
+}
+
+void SaveSystem::Report(std::optional<std::string> reason) {
+  if (reason == unsaved) return;
+  unsaved = std::move(reason);
+  EventManager::Send(SaveOutcomeEvent::Create(unsaved));
 }
 
 void SaveSystem::StartHibritSaveRoutine() {

@@ -67,10 +67,14 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   const SaveData& Data() const { return saveData; }
   /// Neither the file nor the copy held anything; systems keep their defaults for the whole run.
   bool IsFirstRun() const { return isFirstRun; }
+  /// Why the last save reached the disk in neither of its places, in a few words for the player;
+  /// none before the first save and once one lands. SaveOutcomeEvent tells of every change.
+  const std::optional<std::string>& Unsaved() const { return unsaved; }
 
   void Read();
-  /// Throws when the dictionary cannot be encoded. Does not flush the stored preferences.
-  void Write();
+  /// Throws when the dictionary cannot be encoded. Does not flush the stored preferences. Returns
+  /// why the file was not written; the copy in memory is then all there is.
+  std::optional<std::string> Write();
   void SaveAll();
   void LoadAll();
 
@@ -107,6 +111,7 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   SaveStore& Disk();
   /// False when nothing was written, not even the copy.
   bool SaveToDisk();
+  void Report(std::optional<std::string> reason);
   void StartHibritSaveRoutine();
   Engine::Routine HibritSaveRoutine();
 
@@ -115,6 +120,7 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   DirectWritables directWritableSaveData;
   /// Keys read directly whose values have been reported as of the wrong type since the last Read.
   mutable std::set<std::string, std::less<>> wronglyTyped;
+  std::optional<std::string> unsaved;
   std::uint64_t readings = 0;
   bool isFirstRun = false;
   bool isSessionFirstRead = true;

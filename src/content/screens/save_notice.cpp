@@ -1,0 +1,26 @@
+#include "content/screens/save_notice.h"
+
+#include "framework/ui/save_notice/save_failure_notice.h"
+#include "framework/ui/widgets/level_widgets.h"
+
+namespace Korvalo::Content::Screens {
+
+void AddSaveNotice(Engine::SceneObject& parent, const WidgetKit& kit) {
+  Engine::SceneObject& canvas = parent.AddChild("SaveNotice");
+  // Under the pop-ups, which shade it as they shade the rest of the screen.
+  MakeCanvas(canvas, Depth::StateWindow);
+  canvas.Add<UI::NonMainSceneCanvas>();
+  auto& notice = canvas.Add<UI::SaveFailureNotice>();
+
+  // Under the money and the income, and clear of the settings button; it takes no touch.
+  auto& panel = kit.AddPill(AddSafeArea(canvas), "Notice",
+                            Layout::At(Anchor::top, {0, -160}, {470, 64}), Colors::ink);
+  kit.AddPanel(panel, "Face", Layout::Stretched(3), Colors::deepCoral, 29);
+  Engine::TextStyle style = LightText(21);
+  style.wrap = true;
+  notice.text = Engine::AddLabel(panel, "Message", Layout::Stretched({26, 4, 26, 4}), "", style);
+  notice.panel = panel;
+  panel.SetActive(false);
+}
+
+}  // namespace Korvalo::Content::Screens
