@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "content/start_game.h"
 #include "framework/core/save/save_system.h"
 
@@ -22,6 +24,12 @@ GameRun::GameRun(Engine::Services services, Engine::LaunchOptions options)
     : app(WithReadableSave(std::move(services)), std::move(options)),
       localServices(Local::InstallLocalServices(app)) {
   Content::StartGame(app);
+  // A card that fails between the check and the load: the game has taken nothing yet, and a new
+  // game must not be saved over the old one.
+  if (const auto& withheld = SystemRef<SaveSystem>()->Withheld()) {
+    throw std::runtime_error(
+        fmt::format("The save cannot be read, and is left as it is: {}", *withheld));
+  }
   // As a phone does. The save system counts on it, and passes over the first resume notice.
   app.SetPaused(false);
 }

@@ -1,4 +1,5 @@
 #include <limits>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -12,14 +13,26 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-/// Files that are there, but whose bytes the system withholds, as without permission.
+/// Files that are there, but whose bytes the system withholds, as without permission or on a card
+/// that begins to fail.
 struct WithholdingStorage final : Engine::MemoryStorage {
   std::string Read(std::string_view path) const override {
-    if (withheld.contains(path)) throw Engine::AccessError(std::string(path) + ": I/O error");
+    if (withheld.contains(path) && readsSoFar[std::string(path)]++ >= handedOver) {
+      throw Engine::AccessError(std::string(path) + ": I/O error");
+    }
     return MemoryStorage::Read(path);
   }
 
+  void Withhold(std::set<std::string, std::less<>> files, std::size_t afterReads = 0) {
+    withheld = std::move(files);
+    handedOver = afterReads;
+    readsSoFar.clear();
+  }
+
   std::set<std::string, std::less<>> withheld;
+  /// How often each withheld file is still read before it is withheld.
+  std::size_t handedOver = 0;
+  mutable std::map<std::string, std::size_t, std::less<>> readsSoFar;
 };
 
 class DamagedSaveTest : public Testing::PlayTest {
@@ -115,7 +128,7 @@ TEST_F(DamagedSaveTest, ASaveThatWithholdsItsBytesStopsTheLaunchUntilItCanBeRead
   game.services.data = disk;
   using Files = std::set<std::string, std::less<>>;
   for (const Files& withheld : {Files{"Save.dat", "prefs.json"}, Files{"Save.dat"}}) {
-    disk->withheld = withheld;
+    disk->Withhold(withheld);
     EXPECT_THAT([&] { game.Launch(); },
                 ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot be read")));
     EXPECT_EQ(disk->files, data->files);
@@ -123,6 +136,34 @@ TEST_F(DamagedSaveTest, ASaveThatWithholdsItsBytesStopsTheLaunchUntilItCanBeRead
   disk->withheld.clear();
   game.Launch();
   EXPECT_EQ(game.Look().saved, progress.saved);
+}
+
+TEST_F(DamagedSaveTest, ASaveThatBeginsToWithholdItsBytesAfterTheLaunchsCheckIsNoDamage) {
+  const auto disk = std::make_shared<WithholdingStorage>();
+  disk->files = data->files;
+  game.services.data = disk;
+  using Files = std::set<std::string, std::less<>>;
+  for (const Files& withheld : {Files{"Save.dat"}, Files{"prefs.json"}}) {
+    disk->Withhold(withheld, /*afterReads=*/1);  // The check's read, and no other.
+    EXPECT_THAT([&] { game.Launch(); },
+                ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot be read")));
+    EXPECT_EQ(disk->files, data->files) << *withheld.begin();
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("I/O error")));
+  }
+
+  disk->withheld.clear();
+  Start();
+  disk->Withhold({"Save.dat"});
+  game.Pause();
+  const Drive::Sight paused = game.Look();
+  game.Resume();
+  EXPECT_EQ(game.Look().saved, paused.saved);
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("I/O error")));
+  game.Pause();
+  EXPECT_FALSE(disk->Exists("Save.dat.unreadable"));
+  EXPECT_EQ(std::get<int>(Engine::Deserialize(disk->MemoryStorage::Read("Save.dat"))
+                              .values.at("Korva.BandSystem.MoneyRollCount")),
+            std::get<int>(progress.saved.at("Korva.BandSystem.MoneyRollCount")));
 }
 
 }  // namespace

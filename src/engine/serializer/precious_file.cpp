@@ -1,5 +1,7 @@
 #include "engine/serializer/precious_file.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/data/json.h"
@@ -7,10 +9,16 @@
 namespace Korvalo::Engine {
 
 void PreciousFile::Read(const std::function<void(std::string_view bytes)>& decode) {
-  isUnreadable = true;  // Until it has proved otherwise.
-  if (storage.Exists(path)) {
-    if (storage.Size(path) > largestDocument) throw StorageError(path + " is too large");
-    decode(storage.Read(path));
+  const bool wasUnreadable = std::exchange(isUnreadable, true);  // Until it has proved otherwise.
+  try {
+    if (storage.Exists(path)) {
+      if (storage.Size(path) > largestDocument) throw StorageError(path + " is too large");
+      decode(storage.Read(path));
+    }
+  } catch (const AccessError&) {
+    // Withheld bytes tell nothing of the file, which may well be whole.
+    isUnreadable = wasUnreadable;
+    throw;
   }
   isUnreadable = false;
 }

@@ -14,7 +14,8 @@ class PreciousFile {
  public:
   PreciousFile(Storage& storage, std::string path) : storage(storage), path(std::move(path)) {}
 
-  /// Hands the bytes to `decode`, if the file exists. What fails on the way is thrown.
+  /// Hands the bytes to `decode`, if the file exists. What fails on the way is thrown; all but an
+  /// AccessError has the next Replace set the file aside first.
   void Read(const std::function<void(std::string_view bytes)>& decode);
   void Replace(std::string_view bytes);
 

@@ -17,6 +17,10 @@ Preferences::TextMap& Preferences::Texts() {
   texts.emplace();
   try {
     file.Read([this](std::string_view bytes) { texts = ParseJson(bytes).get<TextMap>(); });
+  } catch (const AccessError&) {
+    // Not damage: empty preferences would soon be flushed over the file.
+    texts.reset();
+    throw;
   } catch (const std::exception& error) {
     Log::Warning("Reading error: prefs.json: {}", error.what());
   }

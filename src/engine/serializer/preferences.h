@@ -10,7 +10,8 @@
 namespace Korvalo::Engine {
 
 /// The stored preferences: texts by key, in prefs.json. They are read on first use; a file that
-/// cannot be read counts as empty, with a warning. Changes stay in memory until Flush.
+/// cannot be decoded counts as empty, with a warning. One that withholds its bytes throws
+/// AccessError at every use until it has been read. Changes stay in memory until Flush.
 class Preferences {
  public:
   static constexpr const char* fileName = "prefs.json";

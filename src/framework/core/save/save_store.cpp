@@ -13,12 +13,14 @@
 namespace Korvalo::Systems::Save {
 namespace {
 
-/// Returns why the work failed.
+/// Returns why the work failed. A file that withholds its bytes is not damaged, and goes on up.
 template <class Work>
 std::optional<std::string> WarnOnFailure(std::string_view heading, Work work) {
   try {
     work();
     return std::nullopt;
+  } catch (const Engine::AccessError&) {
+    throw;
   } catch (const std::exception& failure) {
     Engine::Log::Warning("{}{}", heading, failure.what());
     return PlainReason(failure);

@@ -35,7 +35,8 @@ class SaveStore {
   static void RequireReadable(const Engine::Storage& data);
   static std::string GetDirectWriteablePath(std::string_view key);
 
-  /// The newer of the two that can be decoded and hold anything; empty when neither does.
+  /// The newer of the two that can be decoded and hold anything; empty when neither does. Throws
+  /// AccessError when either withholds its bytes, which is no damage: nothing is set aside then.
   Engine::ValueMap Read();
   /// The copy is written even when the file is not, but reaches the disk only with Flush. A copy
   /// that could not be decoded is first kept beside, under "<key>.unreadable". Throws, with

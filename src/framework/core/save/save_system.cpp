@@ -107,7 +107,15 @@ Engine::Value* SaveSystem::Slot(std::string_view key) {
 }
 
 void SaveSystem::Read() {
-  saveData = Disk().Read();
+  try {
+    saveData = Disk().Read();
+  } catch (const Engine::AccessError& error) {
+    // The bytes may be whole, and a failing card may hand them over later: all stays as it is.
+    Log::Warning("Reading error: {}", error.what());
+    withheld = error.what();
+    return;
+  }
+  withheld.reset();
   ++readings;
   wronglyTyped.clear();
   if (saveData.empty()) isFirstRun = true;
@@ -178,7 +186,7 @@ bool SaveSystem::Enter(std::shared_ptr<ISavable> savable, std::string_view error
 }
 
 void SaveSystem::StoreDefaults(ISavable& source) {
-  if (saveData.empty() && !isFirstRun) Read();
+  if (saveData.empty() && !isFirstRun && !withheld) Read();
   for (const SavedAsAttribute& field : FieldsOf(source)) {
     if (!saveData.contains(field.Key)) Store(field);
   }
@@ -186,7 +194,7 @@ void SaveSystem::StoreDefaults(ISavable& source) {
 
 void SaveSystem::LoadFields(ISavable& target) {
   // Even on a first run, a system that a scene's reload has made anew carries on from the old one.
-  if (isFirstRun && !HasPredecessor(target)) return;
+  if ((isFirstRun && !HasPredecessor(target)) || withheld) return;
   if (saveData.empty()) {
     if (&target != this) {
       Log::Warning("Loading error: Save data is null, trying to read from disk.");

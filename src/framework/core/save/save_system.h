@@ -67,6 +67,9 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   const SaveData& Data() const { return saveData; }
   /// Neither the file nor the copy held anything; systems keep their defaults for the whole run.
   bool IsFirstRun() const { return isFirstRun; }
+  /// Why the last read found the file or its copy withholding their bytes. Nothing was taken from
+  /// them then, nor loaded, and neither will be set aside; none once a read succeeds.
+  const std::optional<std::string>& Withheld() const { return withheld; }
   /// Why the last save reached the disk in neither of its places, in a few words for the player;
   /// none before the first save and once one lands. SaveOutcomeEvent tells of every change.
   const std::optional<std::string>& Unsaved() const { return unsaved; }
@@ -120,6 +123,7 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   DirectWritables directWritableSaveData;
   /// Keys read directly whose values have been reported as of the wrong type since the last Read.
   mutable std::set<std::string, std::less<>> wronglyTyped;
+  std::optional<std::string> withheld;
   std::optional<std::string> unsaved;
   std::uint64_t readings = 0;
   bool isFirstRun = false;
