@@ -1,13 +1,12 @@
 #include "platform/files/disk_storage.h"
 
-#include <csignal>
 #include <functional>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "platform/files/folder_lock.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 namespace Korvalo::Platform {
@@ -17,29 +16,6 @@ namespace fs = std::filesystem;
 using Engine::StorageError;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
-
-/// Lets no file of this process grow beyond a few bytes, as a full disk would.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &old);
-    const rlimit full{smallestFile, old.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
-  }
-
- private:
-  static constexpr rlim_t smallestFile = 4;
-
-  rlimit old{};
-  // Else the process would end at the first write past the limit.
-  void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class DiskStorageTest : public ::testing::Test {
  protected:
@@ -68,7 +44,7 @@ TEST_F(DiskStorageTest, KeepsBytesThroughReplacingAppendingAndRemoving) {
 TEST_F(DiskStorageTest, AFullDiskIsReportedLeavesTheOldFileAndTakesNoSpace) {
   storage.ReplaceAtomically("save", "old");
   {
-    const FullDisk full;
+    const Testing::FullDisk full;
     EXPECT_THAT([&] { storage.ReplaceAtomically("save", "more than the disk takes"); },
                 ThrowsMessage<StorageError>(HasSubstr("File too large")));
   }
