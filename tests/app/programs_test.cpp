@@ -132,7 +132,7 @@ class WindowTest : public ProgramTest {
     game.Quit();
     disk->Remove("analytics.jsonl");
 
-    player.emplace(display + Words{"ALSOFT_DRIVERS=none"} + papermint);
+    player.emplace(launcher + display + Words{"ALSOFT_DRIVERS=none"} + papermint);
     ASSERT_TRUE(Until([this] {
       window = Xdotool({"search", "--onlyvisible", "--name", "Papermint"});
       return !window.empty();
@@ -174,6 +174,7 @@ class WindowTest : public ProgramTest {
   }
 
   Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x528x24"}};
+  Words launcher;  // Options of env for the game.
   Words display;
   std::optional<Process> player;
   std::string window;
@@ -197,6 +198,21 @@ INSTANTIATE_TEST_SUITE_P(WindowTest, EndingSignalTest, ::testing::Values(SIGTERM
                          [](const auto& signal) {
                            return std::string(sigabbrev_np(signal.param));
                          });
+
+/// As nohup starts a program, so that it outlives the terminal.
+class IgnoredHangUpTest : public WindowTest {
+ protected:
+  IgnoredHangUpTest() { launcher = {"--ignore-signal=HUP"}; }
+};
+
+TEST_F(IgnoredHangUpTest, TheGamePlaysOnThroughAHangUp) {
+  ASSERT_TRUE(Until([this] { return Logged("app_activated"); }));  // Its frames have begun.
+  player->Signal(SIGHUP);
+  ClickUntilThePressIsBought();
+  player->Signal(SIGTERM);
+  EXPECT_EQ(player->Wait(), 0) << player->Errors();
+  ExpectThePressToBeSaved();
+}
 
 TEST_F(WindowTest, HidingTheWindowSavesShowingItResumesAndSigintEndsAHiddenGame) {
   const auto hide = [this] {
