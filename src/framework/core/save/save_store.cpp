@@ -23,6 +23,15 @@ void WarnOnFailure(std::string_view heading, Work work) {
 constexpr std::string_view readingError = "Reading error: ";
 constexpr std::string_view writingError = "Writing error: ";
 
+/// What its type cannot hold is left at the field's default, as a value of the wrong type is.
+Engine::ValueMap TakeValues(Engine::Snapshot& chosen) {
+  for (const auto& [key, type] : chosen.outOfRange) {
+    Engine::Log::Error("Loading error: the saved value '{}' is out of the range of its type ({}).",
+                       key, type);
+  }
+  return std::move(chosen.values);
+}
+
 }  // namespace
 
 SaveStore::SaveStore(Engine::Application& app)
@@ -60,9 +69,9 @@ Engine::ValueMap SaveStore::Read() {
   revision = std::max({revision, inFile.revision, inCopy.revision});
 
   const bool copyWins = inFile.values.empty() || inCopy.revision > inFile.revision;
-  if (!copyWins || inCopy.values.empty()) return std::move(inFile.values);
+  if (!copyWins || inCopy.values.empty()) return TakeValues(inFile);
   Engine::Log::Warning("Reading the save data from its copy in the stored preferences.");
-  return std::move(inCopy.values);
+  return TakeValues(inCopy);
 }
 
 void SaveStore::Write(const Engine::ValueMap& values, const DirectWritables& directWritables,
