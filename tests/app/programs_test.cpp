@@ -149,7 +149,7 @@ class WindowTest : public ProgramTest {
     game.Quit();
     disk->Remove("analytics.jsonl");
 
-    player.emplace(display + Words{"ALSOFT_DRIVERS=none"} + papermint);
+    player.emplace(launcher + display + Words{"ALSOFT_DRIVERS=none"} + papermint);
     ASSERT_TRUE(Until([this] {
       window = Xdotool({"search", "--onlyvisible", "--name", "Papermint"});
       return !window.empty();
@@ -191,6 +191,7 @@ class WindowTest : public ProgramTest {
   }
 
   Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x528x24"}};
+  Words launcher;  // Options of env for the game.
   Words display;
   std::optional<Process> player;
   std::string window;
@@ -221,6 +222,21 @@ TEST_F(WindowTest, AGameWhoseLastSaveFailsEndsWithAFailureAndSaysSo) {
   EXPECT_EQ(player->Wait(), 1);
   EXPECT_THAT(player->Errors(),
               EndsWith("\npapermint: Your progress could not be saved: the folder is missing\n"));
+}
+
+/// As nohup starts a program, so that it outlives the terminal.
+class IgnoredHangUpTest : public WindowTest {
+ protected:
+  IgnoredHangUpTest() { launcher = {"--ignore-signal=HUP"}; }
+};
+
+TEST_F(IgnoredHangUpTest, TheGamePlaysOnThroughAHangUp) {
+  ASSERT_TRUE(Until([this] { return Logged("app_activated"); }));  // Its frames have begun.
+  player->Signal(SIGHUP);
+  ClickUntilThePressIsBought();
+  player->Signal(SIGTERM);
+  EXPECT_EQ(player->Wait(), 0) << player->Errors();
+  ExpectThePressToBeSaved();
 }
 
 TEST_F(WindowTest, HidingTheWindowSavesShowingItResumesAndSigintEndsAHiddenGame) {

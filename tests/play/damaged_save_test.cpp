@@ -115,11 +115,30 @@ TEST_F(DamagedSaveTest, AValueOfTheWrongTypeUnderADirectKeyCostsOnlyThatValue) {
   }
 }
 
-TEST_F(DamagedSaveTest, ACounterAtTheTopOfItsRangeStaysThere) {
-  Forge({{"Korva.Game.GamesStarted", std::numeric_limits<int>::max()}});
+TEST_F(DamagedSaveTest, CountersAtTheTopOfTheirRangeStayThere) {
+  constexpr int top = std::numeric_limits<int>::max();
+  const std::vector<std::string> counters{"Korva.Game.GamesStarted",
+                                          "Korva.MachineSystemSaveKey.OpenedPressMachineCountKey",
+                                          "Korva.MachineSystemSaveKey.OpenedPrintMachineCountKey",
+                                          "Korva.MachineSystemSaveKey.OpenedBandCountKey",
+                                          "Korva.Ads.InterstitialAdsCount",
+                                          "Korva.Ads.RewardedAdsCount"};
+  Engine::ValueMap atTheTop;
+  for (const std::string& counter : counters) atTheTop[counter] = top;
+  Forge(atTheTop);
+  data->Write("remote-config.json", R"({"interstitialFrequencyFirstTime": 10})");
   Start();
+  for (const char* name : {"Press1Unlock", "Press0Arm1Unlock", "Band2Unlock"}) Buy(name);
+  game.Run(10);
+  ASSERT_EQ(game.Look().ad, Local::AdvertKind::Interstitial);
+  Press("AdClose");
+  Press("SpeedOffer");
+  ASSERT_EQ(game.Look().ad, Local::AdvertKind::Rewarded);
+  game.Run(5);
+  Press("AdClose");
+
   game.Pause();
-  EXPECT_EQ(Saved<int>("Korva.Game.GamesStarted"), std::numeric_limits<int>::max());
+  for (const std::string& counter : counters) EXPECT_EQ(Saved<int>(counter), top) << counter;
 }
 
 TEST_F(DamagedSaveTest, ASaveThatWithholdsItsBytesStopsTheLaunchUntilItCanBeRead) {

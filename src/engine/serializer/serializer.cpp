@@ -103,7 +103,10 @@ std::string Serialize(const Snapshot& snapshot, DataFormat format) {
   return WithOneKindOfError([&] {
     const Form& form = forms.at(static_cast<std::size_t>(format));
     std::string bytes = Seal(form.write(ToTypedJson(snapshot)), form);
-    Deserialize(bytes);
+    if (const Snapshot read = Deserialize(bytes); !read.outOfRange.empty()) {
+      throw SerializationError(fmt::format("the value '{}' is out of the range of its type",
+                                           read.outOfRange.front().first));
+    }
     return bytes;
   });
 }

@@ -17,8 +17,17 @@ using nlohmann::json;
 constexpr std::array<std::string_view, std::variant_size_v<Value>> typeNames{
     "bool", "int", "float", "double", "time", "text", "texts", "record"};
 
+/// A number of the right kind that its type cannot hold, which costs only its own value.
+struct OutOfRange : SerializationError {
+  using SerializationError::SerializationError;
+};
+
 void Expect(bool holds, const char* what) {
   if (!holds) throw SerializationError(std::string("expected ") + what);
+}
+
+void ExpectInRange(bool holds, const char* what) {
+  if (!holds) throw OutOfRange(std::string("expected ") + what);
 }
 
 /// JSON has no numbers that are not finite.
@@ -44,11 +53,12 @@ json Write(const T& plain) {
 }
 
 std::int64_t ReadWhole(const json& value, std::int64_t min, std::int64_t max) {
-  const bool fits = value.is_number_unsigned()
-                        ? std::cmp_less_equal(value.get<std::uint64_t>(), max)
-                        : value.is_number_integer();
-  Expect(fits && value.get<std::int64_t>() >= min && value.get<std::int64_t>() <= max,
-         "a whole number in range");
+  constexpr const char* what = "a whole number in range";
+  Expect(value.is_number_integer(), what);
+  const bool belowTop = value.is_number_unsigned()
+                            ? std::cmp_less_equal(value.get<std::uint64_t>(), max)
+                            : value.get<std::int64_t>() <= max;
+  ExpectInRange(belowTop && value.get<std::int64_t>() >= min, what);
   return value.get<std::int64_t>();
 }
 
@@ -72,7 +82,8 @@ void Read(const json& value, double& number) {
 void Read(const json& value, float& number) {
   double wide = 0;
   Read(value, wide);
-  Expect(!std::isfinite(wide) || std::abs(wide) <= std::numeric_limits<float>::max(), "a float");
+  ExpectInRange(!std::isfinite(wide) || std::abs(wide) <= std::numeric_limits<float>::max(),
+                "a float");
   number = static_cast<float>(wide);
 }
 
@@ -124,7 +135,11 @@ Snapshot FromTypedJson(const json& tree) {
   for (const auto& entry : tree.at("values").items()) {
     const json& typed = entry.value();
     Expect(typed.is_object() && typed.size() == 1, "a value with its type");
-    snapshot.values[entry.key()] = ReadValue(typed.begin().key(), typed.front());
+    try {
+      snapshot.values[entry.key()] = ReadValue(typed.begin().key(), typed.front());
+    } catch (const OutOfRange&) {
+      snapshot.outOfRange.emplace_back(entry.key(), typed.begin().key());
+    }
   }
   return snapshot;
 }

@@ -40,7 +40,8 @@ class Storage {
   /// Only a regular file; throws AccessError when one exists but cannot be read.
   virtual std::string Read(std::string_view path) const = 0;
 
-  /// Not atomic, and not lasting until Sync. Never through a link, and only into a regular file.
+  // Neither is atomic, nor lasting until Sync. Neither writes through a link, waits on a special
+  // file or writes into anything but a regular file.
   virtual void Write(std::string_view path, std::string_view bytes) = 0;
   virtual void Append(std::string_view path, std::string_view bytes) = 0;
   /// Makes a file's contents, or a folder's entries, survive a power cut.

@@ -1,8 +1,11 @@
 #include "game/machines/machine_system.h"
 
+#include "framework/core/saved_fields/saved_counter.h"
 #include "game/common/unlock_events.h"
 
 namespace Korvalo::Papermint::Systems {
+
+using Korvalo::Systems::Save::CountOneMore;
 
 void MachineSystem::DeclareSavedFields(SavedFields& fields) {
   fields.SavedAs("Korva.MachineSystemSaveKey.OpenedPressMachineCountKey", openedPressMachineCount);
@@ -18,10 +21,10 @@ void MachineSystem::OnEnable() {
 
 void MachineSystem::OnUnlockMachineEvent(const UnlockMachineEvent& event) {
   switch (event.MachineType) {
-    case MachineType::Band: ++openedBandCount; break;
-    case MachineType::Print: ++openedPrintMachineCount; break;
+    case MachineType::Band: CountOneMore(openedBandCount); break;
+    case MachineType::Print: CountOneMore(openedPrintMachineCount); break;
     case MachineType::Press:
-      EventManager::Send(UnlockPressMachineEvent::Create(++openedPressMachineCount));
+      EventManager::Send(UnlockPressMachineEvent::Create(CountOneMore(openedPressMachineCount)));
       break;
   }
 }

@@ -70,8 +70,10 @@ void RequireRegular(const fs::path& path, const FileDescriptor& file) {
   }
 }
 
+/// Never through a link: one in the file's place would have the game write outside its folder, and
+/// a dangling one make a file there.
 void Put(const fs::path& path, int flags, std::string_view bytes) {
-  const FileDescriptor file(OpenWithoutWaiting(path, O_WRONLY | O_CREAT | flags));
+  const FileDescriptor file(OpenWithoutWaiting(path, O_WRONLY | O_CREAT | O_NOFOLLOW | flags));
   RequireRegular(path, file);
   while (!bytes.empty()) {
     bytes.remove_prefix(
@@ -115,8 +117,7 @@ std::string DiskStorage::Read(std::string_view path) const {
 }
 
 void DiskStorage::Write(std::string_view path, std::string_view bytes) {
-  // A link in a file's place would have the game write outside its folder.
-  Put(Locate(path), O_TRUNC | O_NOFOLLOW, bytes);
+  Put(Locate(path), O_TRUNC, bytes);
 }
 
 void DiskStorage::Append(std::string_view path, std::string_view bytes) {

@@ -25,12 +25,20 @@ volatile std::sig_atomic_t isHungUp = 0;
 
 void OnHangUp(int /*signal*/) { isHungUp = 1; }
 
+/// Unless it was ignored when the program started, as nohup asks, so that the game outlives the
+/// terminal. SDL leaves an ignored SIGINT or SIGTERM alone in the same way.
+void CatchHangUp() {
+  struct sigaction current {};
+  if (sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
+  std::signal(SIGHUP, OnHangUp);
+}
+
 class MainLoop {
  public:
   MainLoop(Engine::Application& app, Window& window) : app(app), window(window) {}
 
   void Run() {
-    std::signal(SIGHUP, OnHangUp);
+    CatchHangUp();
     for (TakeEvents(); !closing; TakeEvents()) {
       if (app.IsPaused()) {
         SDL_WaitEventTimeout(nullptr, longestWaitMilliseconds);

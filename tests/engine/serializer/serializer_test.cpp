@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/data/json.h"
 #include "engine/serializer/base64.h"
@@ -12,6 +12,8 @@ namespace Korvalo::Engine {
 namespace {
 
 using namespace std::string_literals;
+using ::testing::ElementsAre;
+using ::testing::Pair;
 
 const Snapshot sample{
     {
@@ -71,14 +73,27 @@ TEST_P(SerializerTest, RefusesHostileBodiesThatCarryAValidChecksum) {
       "\x9b\xff\xff\xff\xff\xff\xff\xff\xf0",
       "\x7b\xff\xff\xff\xff\xff\xff\xff\xf0",
       std::string(largestDocument, ' '),
-      R"({"revision": 1, "values": {"a": {"int": 4294967296}}})",
-      R"({"revision": 1, "values": {"a": {"float": 1e300}}})",
+      R"({"revision": 4611686018427387905, "values": {}})",
+      R"({"revision": 1, "values": {"a": {"int": 1.5}}})",
       R"({"revision": 1, "values": {"a": {"colour": 1}}})",
       "1\nbool\t\"a\"\t3\n",
   };
   for (const std::string& body : bodies) {
     EXPECT_THROW(Deserialize(Seal(body, GetParam())), SerializationError) << body.substr(0, 60);
   }
+}
+
+TEST(SerializerRangeTest, LeavesOutOnlyWhatItsTypeCannotHoldAndWritesNothingSuch) {
+  const std::string body = R"({"revision": 1, "values": {"kept": {"int": 3},
+      "a": {"int": 2147483648}, "b": {"int": -2147483649}, "c": {"int": 18446744073709551615},
+      "d": {"float": -1e39}, "e": {"time": 4611686018427387904}}})";
+  const Snapshot read = Deserialize(Seal(body, DataFormat::JSON));
+  EXPECT_EQ(read.values, (ValueMap{{"kept", 3}}));
+  EXPECT_THAT(read.outOfRange, ElementsAre(Pair("a", "int"), Pair("b", "int"), Pair("c", "int"),
+                                           Pair("d", "float"), Pair("e", "time")));
+
+  const DateTime far(DateTime::duration(std::int64_t{1} << 62));
+  EXPECT_THROW(Serialize({{{"far", far}}}, DataFormat::JSON), SerializationError);
 }
 
 TEST(Base64Test, FollowsTheStandardAndRefusesAnythingElse) {

@@ -58,12 +58,16 @@ TEST_F(DiskStorageTest, WritesNeitherThroughALinkNorIntoASpecialFileAndReadsNoSp
   const StandIn link = [&](const std::string& path) {
     fs::create_symlink(folder / "outside", storage.FullPath(path));
   };
+  const StandIn danglingLink = [&](const std::string& path) {
+    fs::create_symlink(folder / "nowhere", storage.FullPath(path));
+  };
   const StandIn fifo = [&](const std::string& path) {
     ASSERT_EQ(mkfifo(storage.FullPath(path).c_str(), 0600), 0);
   };
-  for (const auto& standIn : {link, fifo}) {
+  for (const auto& standIn : {link, danglingLink, fifo}) {
     standIn("file");
     EXPECT_THROW(storage.Write("file", "new"), StorageError);
+    EXPECT_THROW(storage.Append("file", "new"), StorageError);
     standIn("save.tmp");
     storage.ReplaceAtomically("save", "new");
     EXPECT_EQ(storage.Read("save"), "new");
@@ -73,6 +77,7 @@ TEST_F(DiskStorageTest, WritesNeitherThroughALinkNorIntoASpecialFileAndReadsNoSp
   EXPECT_THAT([&] { storage.Read("fifo"); },
               ThrowsMessage<StorageError>(HasSubstr("not a regular file")));
   EXPECT_EQ(DiskStorage(folder.Path()).Read("outside"), "secret");
+  EXPECT_FALSE(fs::exists(folder / "nowhere"));
 }
 
 TEST_F(DiskStorageTest, AFileThatWithholdsItsBytesIsAnAccessErrorAndAMissingOneIsNot) {

@@ -30,9 +30,14 @@ std::optional<std::string> WarnOnFailure(std::string_view heading, Work work) {
 constexpr std::string_view readingError = "Reading error: ";
 constexpr std::string_view writingError = "Writing error: ";
 
-}  // namespace
-
-namespace {
+/// What its type cannot hold is left at the field's default, as a value of the wrong type is.
+Engine::ValueMap TakeValues(Engine::Snapshot& chosen) {
+  for (const auto& [key, type] : chosen.outOfRange) {
+    Engine::Log::Error("Loading error: the saved value '{}' is out of the range of its type ({}).",
+                       key, type);
+  }
+  return std::move(chosen.values);
+}
 
 std::error_code CodeOf(const std::exception& failure) {
   const auto* storageError = dynamic_cast<const Engine::StorageError*>(&failure);
@@ -88,9 +93,9 @@ Engine::ValueMap SaveStore::Read() {
   revision = std::max({revision, inFile.revision, inCopy.revision});
 
   const bool copyWins = inFile.values.empty() || inCopy.revision > inFile.revision;
-  if (!copyWins || inCopy.values.empty()) return std::move(inFile.values);
+  if (!copyWins || inCopy.values.empty()) return TakeValues(inFile);
   Engine::Log::Warning("Reading the save data from its copy in the stored preferences.");
-  return std::move(inCopy.values);
+  return TakeValues(inCopy);
 }
 
 std::optional<std::string> SaveStore::Write(const Engine::ValueMap& values,

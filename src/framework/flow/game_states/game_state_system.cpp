@@ -1,20 +1,15 @@
 #include "framework/flow/game_states/game_state_system.h"
 
-#include <limits>
 #include <stdexcept>
 
 #include "engine/application/application.h"
 #include "engine/core/type_name.h"
+#include "framework/core/saved_fields/saved_counter.h"
 
 namespace Korvalo::Systems::GameStates {
 namespace {
 
 std::string ClassOf(const BaseGameState& state) { return Engine::FullName(typeid(state)); }
-
-/// A save may hold a counter at the top of its range, where it then stays.
-void CountOneMore(int& counter) {
-  if (counter < std::numeric_limits<int>::max()) ++counter;
-}
 
 }  // namespace
 
@@ -49,7 +44,7 @@ void GameStateSystem::SetCurrentGameState(Engine::AssetRef<BaseGameState> state)
 }
 
 void GameStateSystem::StartGame() {
-  CountOneMore(gamesStarted);
+  Save::CountOneMore(gamesStarted);
   MoveToState(typeid(GamePlayingState), false);
 }
 
@@ -58,12 +53,12 @@ void GameStateSystem::PauseGame() { MoveToState(typeid(GamePausedState), false);
 void GameStateSystem::ResumeGame() { MoveToState(typeid(GamePlayingState), false); }
 
 void GameStateSystem::WinGame() {
-  CountOneMore(gamesWon);
+  Save::CountOneMore(gamesWon);
   MoveToState(typeid(GameWonState), false);
 }
 
 void GameStateSystem::FailGame() {
-  CountOneMore(gamesFailed);
+  Save::CountOneMore(gamesFailed);
   MoveToState(typeid(GameFailedState), false);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/application/application.h"
+#include "framework/core/saved_fields/saved_counter.h"
 #include "framework/publishing/bridge/framework_system.h"
 #include "framework/ui/windows/toast_message_window.h"
 #include "framework/ui/windows/window_extentions.h"
@@ -55,7 +56,7 @@ void FrameworkSystem::OnShowInterstitial(const ShowInterstitialAdEvent& /*event*
   Adverts().ShowInterstitial();
   RestartInterstitialTimer();
   interstitialShownBefore = true;
-  ++interstitialAdsCount;
+  Save::CountOneMore(interstitialAdsCount);
 }
 
 void FrameworkSystem::OnInsterstitialShown() { RestartInterstitialTimer(); }
@@ -83,7 +84,7 @@ void FrameworkSystem::RewardedAdResultCallback(Engine::RewardedResult result) {
       CallIfPresent(rewardedCompletedCallback);
       RestartInterstitialTimer();
       LogEvent("rw_successful");
-      ++rewardedAdsCount;
+      Save::CountOneMore(rewardedAdsCount);
       break;
     case Engine::RewardedResult::Skipped:
       CallIfPresent(rewardedSkippedCallback);

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/serializer/base64.h"
 #include "engine/serializer/preferences.h"
 #include "framework/core/save/saver.h"
@@ -206,6 +208,33 @@ TEST_F(SaveSystemTest, AValueOfTheWrongTypeCostsOnlyItsOwnFieldOrItsOwnKey) {
   for (int look = 0; look < 3; ++look) EXPECT_EQ(Saves().Get("Level", 0.25F), 0.25F);
   EXPECT_THAT(TakeProblems(), ElementsAre("Loading error: the saved value 'Level' is of the wrong "
                                           "type (int)."));
+}
+
+TEST_F(SaveSystemTest, AValueOutOfItsTypesRangeCostsOnlyItsOwnField) {
+  const Engine::DateTime seen(std::chrono::seconds(5));
+  const std::pair<std::string, nlohmann::json> cases[] = {{"Rate", {{"float", 1e39}}},
+                                                          {"Level", {{"int", 1LL << 31}}},
+                                                          {"Seen", {{"time", 1LL << 62}}}};
+  std::int64_t revision = 100;
+  for (const auto& [key, outOfRange] : cases) {
+    nlohmann::json values{{"Rate", {{"float", 2}}},
+                          {"Level", {{"int", 6}}},
+                          {"Seen", {{"time", seen.time_since_epoch().count()}}}};
+    values[key] = outOfRange;
+    revision += 100;  // Newer than the copy that the last case saved.
+    const nlohmann::json body{{"revision", revision}, {"values", values}};
+    data->files["Save.dat"] = Engine::Seal(body.dump(), DataFormat::JSON);
+    Launch();
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("'" + key + "'")));
+    EXPECT_EQ(Progress().rate, key == "Rate" ? 0.5F : 2.0F);
+    EXPECT_EQ(Progress().level, key == "Level" ? 0 : 6);
+    EXPECT_EQ(Progress().seen, key == "Seen" ? Engine::minimumDateTime : seen);
+    EXPECT_FALSE(data->files.contains("Save.dat.unreadable"));
+
+    PauseAndResume();
+    EXPECT_EQ(LevelAfterRestart(), key == "Level" ? 0 : 6);
+    EXPECT_THAT(TakeProblems(), ::testing::IsEmpty()) << key;
+  }
 }
 
 TEST_F(SaveSystemTest, ASaveAtOrNearTheHighestRevisionCanBeSavedAgainAndAgain) {
