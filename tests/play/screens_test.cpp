@@ -145,7 +145,10 @@ class ScreenSizeTest : public ScreensTest, public ::testing::WithParamInterface<
 TEST_P(ScreenSizeTest, ButtonsFitAFingerAndStayClearOfTheEdgesTheBannerAndEachOther) {
   const Engine::Screen screen = game.device->screen = GetParam();
   const Vec2 size = screen.size;
-  const float smallest = 72 * std::min(size.x / 540, size.y / 960);
+  // A landscape window is held to 80 % of what the same window shows held upright.
+  const Vec2 upright(std::min(size.x, size.y), std::max(size.x, size.y));
+  const float smallest =
+      72 * std::min(upright.x / 540, upright.y / 960) * (size.x > size.y ? 0.8F : 1);
   const Vec2 low = screen.safeArea.Min() + Vec2(0, size.y / 24);  // The banner's top.
   const Vec2 high = screen.safeArea.Max();
 
@@ -170,15 +173,14 @@ TEST_P(ScreenSizeTest, ButtonsFitAFingerAndStayClearOfTheEdgesTheBannerAndEachOt
                   "ClaimFiveFold", "NextButton", "RetryButton"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ScreenSizeTest,
-                         ::testing::Values(Engine::Screen::Whole({360, 640}),
-                                           Engine::Screen::Whole({540, 960}),
-                                           Engine::Screen::Whole({1280, 720}),
-                                           Engine::Screen{{1080, 2400}, {0, 100, 1080, 2170}},
-                                           Engine::Screen{{2400, 1080}, {130, 60, 2140, 1020}}),
-                         [](const auto& each) {
-                           return fmt::format("{}x{}", each.param.size.x, each.param.size.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Devices, ScreenSizeTest,
+    ::testing::Values(Engine::Screen::Whole({360, 640}), Engine::Screen::Whole({540, 960}),
+                      Engine::Screen::Whole({960, 540}), Engine::Screen::Whole({1280, 720}),
+                      Engine::Screen::Whole({1200, 500}),
+                      Engine::Screen{{1080, 2400}, {0, 100, 1080, 2170}},
+                      Engine::Screen{{2400, 1080}, {130, 60, 2140, 1020}}),
+    [](const auto& each) { return fmt::format("{}x{}", each.param.size.x, each.param.size.y); });
 
 TEST_F(ScreensTest, TheBottomBarAndTheHandsPlateStandOnTheBannerWhateverItsHeight) {
   game.device->screen = Engine::Screen{{1080, 2400}, {0, 100, 1080, 2170}};

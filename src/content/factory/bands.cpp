@@ -24,6 +24,9 @@ using Papermint::Upgradables::BandUnlockButton;
 /// The offer of a band repeats along it, so that one button is in view wherever the camera stands.
 constexpr int offerButtonCount = 6;
 constexpr float offerButtonPitch = 1.5F * pressPitch;
+// Where the tags grow closer together, a little back towards the open bands and no larger, clear of
+// the screen's bottom bar below them and of the arms' tags above.
+constexpr LandscapePlace offerButtonInLandscape{{-1.2F, 0.3F, 0}, false};
 constexpr Vec3 firstOfferButton{0.05F, beltHeight + 0.4F, PressZ(0) + 0.2F};
 
 void AddRoll(SceneObject& band, const FactoryAssets& assets) {
@@ -68,8 +71,9 @@ BandUnlockButton& AddOffer(SceneObject& previousBand, int index, const FactoryPa
   offer.saveCount = index + 1;
   for (int i = 0; i < offerButtonCount; ++i) {
     const Vec3 place = firstOfferButton + Vec3(0, 0, static_cast<float>(i) * offerButtonPitch);
-    offer.upgradeWorldUIButtons.emplace_back(AddPriceButton(
-        object, fmt::format("Band{}Unlock", index), place, Ware::Band, parts.buttons));
+    offer.upgradeWorldUIButtons.emplace_back(
+        AddPriceButton(object, fmt::format("Band{}Unlock", index), place, Ware::Band, parts.buttons,
+                       offerButtonInLandscape));
   }
   return offer;
 }

@@ -1,13 +1,18 @@
 #include "content/factory/factory.h"
 
+#include <utility>
+
 #include "content/factory/machines.h"
 #include "content/factory/models/shades.h"
 #include "content/factory/placing.h"
+#include "content/factory/world_buttons.h"
 #include "engine/application/application.h"
 #include "engine/physics/box_collider.h"
 #include "engine/stage/camera.h"
 #include "engine/stage/sun.h"
 #include "engine/stage/world_text.h"
+#include "framework/ui/cameras/camera_system.h"
+#include "game/bands/band_system.h"
 #include "game/camera_controllers/camera_controller.h"
 #include "game/inputs/world_ui_input_handler.h"
 #include "game/upgradables/world_ui_buttons.h"
@@ -32,6 +37,11 @@ constexpr float widestAspect = 1.35F;
 /// Beyond this shape the camera comes no closer, or the bands would no longer fit in the window's
 /// height; a wider window sees more of the line instead.
 constexpr float shortestAspect = 16.0F / 9;
+/// In a window wider than it is tall, the bands stand this share of its height higher while a band
+/// is on offer, whose tags stand at the foot of the view, clear of the bottom bar; no button stands
+/// at the top there. With every band open, the back of the line needs the room at the top.
+constexpr float liftWhileABandIsOnOffer = 0.04F;
+constexpr float liftPerSecond = liftWhileABandIsOnOffer;  // As the camera takes to frame a band.
 /// Where the controller puts the camera for one band, at the start of the line.
 constexpr Vec3 cameraStart{10, 9.5F, 2.9F};
 constexpr float cameraEndZ = paletteBay.z - 0.5F;
@@ -84,10 +94,16 @@ class PanSpeedFitter final : public Engine::Component {
   Engine::Handle<CameraController> controller;
 };
 
-/// Grows the price buttons in a window wider than it is tall.
+/// Grows the price buttons in a window wider than it is tall, and moves those that need it to where
+/// they have room.
 class ButtonSizeFitter final : public Engine::Component {
  public:
-  std::vector<Engine::Handle<Engine::Transform>> places;  // Above the buttons, at scale 1 at first.
+  struct Place {
+    Engine::Handle<Engine::Transform> transform;  // Above a button, at scale 1 at first.
+    Vec3 portrait;
+    LandscapePlace landscape;
+  };
+  std::vector<Place> places;
 
  private:
   void OnFrame() override {
@@ -96,12 +112,35 @@ class ButtonSizeFitter final : public Engine::Component {
     if (aspect == fittedAspect) return;
     fittedAspect = aspect;
     const float scale = std::clamp(aspect, 1.0F, largestButtonGrowth);
-    for (const auto& place : places) {
-      if (place) place->SetLocalScale(Vec3(scale));
+    const bool wide = aspect > 1;
+    for (const Place& place : places) {
+      if (!place.transform) continue;
+      place.transform->SetLocalScale(Vec3(place.landscape.grows ? scale : 1));
+      place.transform->SetLocalPosition(place.portrait + (wide ? place.landscape.shift : Vec3(0)));
     }
   }
 
   float fittedAspect = 0;
+};
+
+/// Lifts the main camera's view in a window wider than it is tall while a band is on offer.
+class ViewLifter final : public Engine::Component {
+ private:
+  void OnFrame() override {
+    Engine::Camera* camera = cameras->MainCamera();
+    if (!camera) return;
+    const float target = bands->MoneyRollCount < bandCount ? liftWhileABandIsOnOffer : 0;
+    // At once when the factory is first shown, and then as the camera frames a new band.
+    const float step = std::exchange(isShown, true)
+                           ? liftPerSecond * static_cast<float>(GetTime().Delta())
+                           : liftWhileABandIsOnOffer;
+    camera->wideLift += std::clamp(target - camera->wideLift, -step, step);
+  }
+
+  bool isShown = false;
+
+  SystemRef<Systems::Cameras::CameraSystem> cameras;
+  SystemRef<Papermint::Systems::BandSystem> bands;
 };
 
 void AddControls(SceneObject& root) {
@@ -111,10 +150,13 @@ void AddControls(SceneObject& root) {
   controller.minZ = cameraStart.z;
   controller.maxZ = cameraEndZ;
   controls.Add<PanSpeedFitter>(controller);
+  controls.Add<ViewLifter>();
   auto& fitter = controls.Add<ButtonSizeFitter>();
   for (const auto* button : root.GetAllInChildren<Papermint::Upgradables::WorldUIButton>(
            Engine::Search::IncludeInactive)) {
-    fitter.places.emplace_back(button->Owner().Parent()->GetTransform());
+    Engine::Transform& place = button->Owner().Parent()->GetTransform();
+    const auto* note = place.Owner().Get<LandscapePlaceNote>();
+    fitter.places.push_back({place, place.LocalPosition(), note ? note->place : LandscapePlace{}});
   }
 }
 

@@ -29,6 +29,9 @@ constexpr Vec3 armButton{-0.8F, beltHeight + 0.42F, 1.75F};
 // Over the arm's own display, clear of its price, so that a second tap on the price starts no
 // video.
 constexpr Vec3 armVideoBadge{-1.45F, 1.45F, 0};
+// Where the tags grow closer together, lower and beside the press, clear of the tags above it and
+// still of where its price stood.
+constexpr LandscapePlace armVideoBadgeInLandscape{{0.35F, -0.15F, -0.35F}};
 constexpr Vec3 speedButton{pressBody.x + 0.2F, 1.5F, armButton.z};
 // Well to the right, clear of the speed of the press before it also where buttons grow.
 constexpr Vec3 pressOfferButton{speedButton.x - 0.9F, speedButton.y, 1.2F};
@@ -154,8 +157,8 @@ class PressBuilder {
     auto& levels = object.Add<PrintMachineUpgradeButton>();
     levels.upgradeWorldUIButton =
         AddPriceButton(object, armName + "Upgrade", armButton, Ware::ArmLevel, parts.buttons);
-    levels.rewardedWorldUIButton =
-        AddVideoButton(object, armName + "Rewarded", armVideoBadge, parts.buttons);
+    levels.rewardedWorldUIButton = AddVideoButton(object, armName + "Rewarded", armVideoBadge,
+                                                  parts.buttons, armVideoBadgeInLandscape);
     return levels;
   }
 

@@ -86,12 +86,23 @@ Engine::Text& AddLine(SceneObject& button, std::string name, std::string text, c
                           {.size = line.size, .color = line.color, .align = TextAlign::Left});
 }
 
+/// The object that stands for the button's place.
+SceneObject& AddPlace(SceneObject& parent, const std::string& name, Engine::Vec3 position,
+                      LandscapePlace landscape) {
+  SceneObject& place = AddAt(parent, name + "Place", position);
+  if (landscape.shift != Engine::Vec3(0) || !landscape.grows) {
+    place.Add<LandscapePlaceNote>(landscape);
+  }
+  return place;
+}
+
 }  // namespace
 
 UpgradeWorldUIButton& AddPriceButton(SceneObject& parent, std::string name, Engine::Vec3 position,
-                                     Ware ware, const WorldButtonArt& art) {
+                                     Ware ware, const WorldButtonArt& art,
+                                     LandscapePlace landscape) {
   const Look look = LookOf(ware, art);
-  SceneObject& object = AddAt(AddAt(parent, name + "Place", position), name, {});
+  SceneObject& object = AddAt(AddPlace(parent, name, position, landscape), name, {});
   auto& button = object.Add<UpgradeWorldUIButton>();
   button.image = AddPlate(object, look);
   button.activeSprite = look.plate;
@@ -108,8 +119,8 @@ UpgradeWorldUIButton& AddPriceButton(SceneObject& parent, std::string name, Engi
 }
 
 RewardedWorldUIButton& AddVideoButton(SceneObject& parent, std::string name, Engine::Vec3 position,
-                                      const WorldButtonArt& art) {
-  SceneObject& object = AddInactive(AddAt(parent, name + "Place", position), name, {});
+                                      const WorldButtonArt& art, LandscapePlace landscape) {
+  SceneObject& object = AddInactive(AddPlace(parent, name, position, landscape), name, {});
   AddPlate(object, {art.videoPlate, art.video}, badgeSize, badgeIconPlace);
   const auto wordPlace =
       Engine::Layout::Centered({badgeSize.x, badgeWordSize * 1.3F}, {0, badgeWordY});

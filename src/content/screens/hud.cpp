@@ -1,7 +1,5 @@
 #include "content/screens/hud.h"
 
-#include <optional>
-
 #include "content/screens/offer_buttons.h"
 #include "framework/flow/currency_panel/currency_panel_handler.h"
 #include "framework/ui/settings/settings_panel.h"
@@ -13,30 +11,9 @@ namespace Korvalo::Content::Screens {
 namespace {
 
 constexpr float leftMargin = 150;  // From the left edge, clear of the game's badge in its corner.
-
-/// In a window wider than it is tall, the bars stand in the corners on the left, over the lawn,
-/// and leave the whole height to the bands.
-class HudShaper final : public Engine::Component {
- public:
-  struct Place {
-    Engine::Handle<Engine::RectTransform> rect;
-    Layout portrait, landscape;
-  };
-  std::vector<Place> places;
-
- private:
-  void OnFrame() override {
-    const Engine::Vec2 screen = App().GetScreen().size;
-    const bool wide = screen.x > screen.y;
-    if (shaped && *shaped == wide) return;
-    shaped = wide;
-    for (const Place& place : places) {
-      if (place.rect) place.rect->Place(wide ? place.landscape : place.portrait);
-    }
-  }
-
-  std::optional<bool> shaped;
-};
+// Of the middles of the offers above the banner: the bar stands 12 above it, and they 45 above its
+// foot.
+constexpr float offersHeight = 12 + 45;
 
 Engine::SceneObject& AddMoney(Engine::SceneObject& area, const WidgetKit& kit,
                               Engine::AssetRef<CurrencyData> gold) {
@@ -70,12 +47,13 @@ Engine::SceneObject& AddIncome(Engine::SceneObject& area, const WidgetKit& kit) 
   return tab;
 }
 
-void AddSettingsButton(Engine::SceneObject& area, const WidgetKit& kit) {
+Engine::SceneObject& AddSettingsButton(Engine::SceneObject& area, const WidgetKit& kit) {
   auto& button =
       kit.AddBareButton(area, "SettingsButton", Layout::At(Anchor::topRight, {-52, -52}, {76, 76}));
   AddIcon(kit.AddKey(button.Owner(), Colors::cream), kit.art.settings, 50);
   OnClick<&Settings::SettingsPanel::_OpenSettingsPopUp>(
       button, button.Owner().Add<Settings::SettingsPanel>());
+  return button.Owner();
 }
 
 Engine::SceneObject& AddMenuBadge(Engine::SceneObject& button, const WidgetKit& kit) {
@@ -107,6 +85,19 @@ Engine::SceneObject& AddBottomBar(Engine::SceneObject& area) {
   return bar;
 }
 
+/// In landscape the settings stand at the left end of the bottom bar, level with the offers, so
+/// that no button stands at the top, where the tags of the line pass as it is panned.
+void AddLandscapeSettings(LandscapeLayouts& shaper, Engine::SceneObject& settings) {
+  constexpr float gap = 12;  // From the bar, about as far as its buttons stand apart.
+  auto& rect = settings.Require<Engine::RectTransform>();
+  const Layout portrait = Layout::At(rect.AnchorMin(), rect.AnchoredPosition(), rect.SizeDelta());
+  Engine::Component& follower = PlaceAboveBanner(settings, {}, rect.SizeDelta());
+  follower.SetEnabled(false);
+  const Engine::Vec2 place(leftMargin - gap - rect.SizeDelta().x / 2, offersHeight);
+  shaper.places.push_back(
+      {rect, portrait, Layout::At(Anchor::bottomLeft, place, portrait.sizeDelta), follower});
+}
+
 /// Returns its safe area.
 Engine::SceneObject& AddHudCanvas(Engine::SceneObject& parent, std::string name, Depth depth) {
   Engine::SceneObject& canvas = parent.AddChild(std::move(name));
@@ -126,12 +117,14 @@ void AddHud(Engine::SceneObject& parent, const WidgetKit& kit,
   Engine::SceneObject& money = AddMoney(counters, kit, std::move(gold));
 
   Engine::SceneObject& buttons = AddHudCanvas(parent, "Buttons", Depth::Hud);
-  AddSettingsButton(buttons, kit);
+  Engine::SceneObject& settings = AddSettingsButton(buttons, kit);
   Engine::SceneObject& bar = AddBottomBar(buttons);
   AddOfferButtons(bar, kit);
   AddMenuButton(bar, kit);
 
-  auto& shaper = buttons.Add<HudShaper>();
+  // In a window wider than it is tall, the bars stand in the corners on the left, over the lawn,
+  // and leave the whole height to the bands.
+  auto& shaper = buttons.Add<LandscapeLayouts>();
   // From the top and bottom middle to the left corners, by the same height.
   const auto moveLeft = [&](Engine::SceneObject& object, Engine::Vec2 corner) {
     auto& rect = object.Require<Engine::RectTransform>();
@@ -144,6 +137,7 @@ void AddHud(Engine::SceneObject& parent, const WidgetKit& kit,
   moveLeft(income, Anchor::topLeft);
   // Its height is the banner's, which its follower keeps.
   moveLeft(bar, Anchor::bottomLeft);
+  AddLandscapeSettings(shaper, settings);
 }
 
 }  // namespace Korvalo::Content::Screens

@@ -12,6 +12,14 @@ using Engine::TextAlign;
 constexpr Engine::Vec2 rowSize{484, 114};
 constexpr float rowPitch = 120;
 constexpr float lineWidth = 264;
+constexpr float listTop = 47;  // Below the card's top edge, clear of its ribbon.
+constexpr Engine::Vec2 portraitCard{516, 662};
+// In a window wider than it is tall, the rows stand in two columns, which leave the card low
+// enough for the window's height.
+constexpr int rowsInAColumn = 3;
+constexpr float columnPitch = rowSize.x + 16;
+constexpr Engine::Vec2 landscapeCard{portraitCard.x + columnPitch,
+                                     portraitCard.y - (5 - rowsInAColumn) * rowPitch};
 
 struct Upgrade {
   std::string buttonName;
@@ -91,10 +99,22 @@ void AddDescription(Engine::SceneObject& row, const WidgetKit& kit, const Upgrad
                    {.size = 17, .color = Colors::slate, .align = TextAlign::Left});
 }
 
+/// The place of the row with that index in one column, or in two.
+Layout RowPlace(int index, bool inColumns) {
+  const int column = inColumns ? index / rowsInAColumn : 0;
+  const int row = index - column * rowsInAColumn;
+  const float x = inColumns ? (static_cast<float>(column) - 0.5F) * columnPitch : 0;
+  const float depth = rowSize.y / 2 + rowPitch * static_cast<float>(row);
+  return Layout::At(Anchor::top, {x, -depth}, rowSize);
+}
+
 template <class Kind>
-void AddUpgrade(Engine::SceneObject& list, const WidgetKit& kit, const Upgrade& upgrade) {
-  const float depth = rowSize.y / 2 + rowPitch * static_cast<float>(list.Children().size());
-  auto& panel = kit.AddRow(list, upgrade.title, Layout::At(Anchor::top, {0, -depth}, rowSize));
+void AddUpgrade(Engine::SceneObject& list, const WidgetKit& kit, const Upgrade& upgrade,
+                LandscapeLayouts& layouts) {
+  const int index = static_cast<int>(list.Children().size());
+  auto& panel = kit.AddRow(list, upgrade.title, RowPlace(index, false));
+  layouts.places.push_back(
+      {panel.Require<Engine::RectTransform>(), RowPlace(index, false), RowPlace(index, true)});
   AddDescription(panel, kit, upgrade);
 
   MenuUpgradeButton& row = panel.Add<Kind>();
@@ -104,28 +124,38 @@ void AddUpgrade(Engine::SceneObject& list, const WidgetKit& kit, const Upgrade& 
 }
 
 void BuildMenu(MenuUpgradePopUp& popUp, const WidgetKit& kit, const FactoryAssets& factory) {
-  auto& card = kit.FramePopUp(popUp.Owner(), {516, 662}, "Upgrades");
+  auto& card = kit.FramePopUp(popUp.Owner(), portraitCard, "Upgrades");
   kit.AddCloseMark(card);
-  auto& list = AddGroup(card, "Rows", Layout::Stretched({0, 0, 0, 47}));
+  auto& list = AddGroup(card, "Rows", Layout::Stretched({0, 0, 0, listTop}));
+  auto& layouts = popUp.Owner().Add<LandscapeLayouts>();
+  auto& cardRect = card.Require<Engine::RectTransform>();
+  layouts.places.push_back(
+      {cardRect, Layout::At(cardRect.AnchorMin(), cardRect.AnchoredPosition(), portraitCard),
+       Layout::At(cardRect.AnchorMin(), cardRect.AnchoredPosition(), landscapeCard)});
   AddUpgrade<MenuUpgrade_OfflineEarningButton>(
       list, kit,
       {"BuyOfflineEarning", "Offline Earning", "Paid for 4 hours away", "", " s of income",
-       kit.art.offline, factory.offlineEarning});
+       kit.art.offline, factory.offlineEarning},
+      layouts);
   AddUpgrade<MenuUpgrade_QualityPaperButton>(
       list, kit,
       {"BuyQualityPaper", "Quality Paper", "New sheets are worth more", "$", " a sheet",
-       kit.art.paper, factory.qualityPaper});
+       kit.art.paper, factory.qualityPaper},
+      layouts);
   AddUpgrade<MenuUpgrade_SustainableMachinesButton>(
       list, kit,
       {"BuySustainableMachines", "Sustainable Machines", "Print arms cost less", "", "% off",
-       kit.art.leaf, factory.sustainableMachines});
+       kit.art.leaf, factory.sustainableMachines},
+      layouts);
   AddUpgrade<MenuUpgrade_ArmTweakButton>(list, kit,
                                          {"BuyArmTweak", "Arm Tweak", "Every stamp prints more", "",
-                                          "% more", kit.art.stamp, factory.armTweak});
+                                          "% more", kit.art.stamp, factory.armTweak},
+                                         layouts);
   AddUpgrade<MenuUpgrade_BetterMachineOilButton>(
       list, kit,
       {"BuyBetterMachineOil", "Better Machine Oil", "Presses stamp more often", "Grade ", "",
-       kit.art.oil, factory.betterMachineOil});
+       kit.art.oil, factory.betterMachineOil},
+      layouts);
 }
 
 }  // namespace

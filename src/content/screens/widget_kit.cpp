@@ -10,6 +10,9 @@ namespace {
 
 /// The side of a key that shows below its face.
 constexpr float keyLip = 6;
+/// Of the size that the screens have on a window of the same short side held upright, the least
+/// that they keep in a landscape one, where the short side alone would make them much smaller.
+constexpr float uprightShare = 0.8F;
 
 Engine::Color Faded(Engine::Color color, float alpha) { return {Engine::Vec3(color), alpha}; }
 
@@ -42,8 +45,20 @@ class BannerFollower final : public Engine::Component {
 
 }  // namespace
 
+void LandscapeLayouts::OnFrame() {
+  const Engine::Vec2 screen = App().GetScreen().size;
+  const bool wide = screen.x > screen.y;
+  if (shaped && *shaped == wide) return;
+  shaped = wide;
+  for (const Place& place : places) {
+    if (!wide && place.landscapeOnly) place.landscapeOnly->SetEnabled(false);
+    if (place.rect) place.rect->Place(wide ? place.landscape : place.portrait);
+    if (wide && place.landscapeOnly) place.landscapeOnly->SetEnabled(true);
+  }
+}
+
 void MakeCanvas(Engine::SceneObject& object, Depth depth) {
-  Engine::MakeScreenCanvas(object, static_cast<int>(depth));
+  Engine::MakeScreenCanvas(object, static_cast<int>(depth)).uprightShare = uprightShare;
 }
 
 Engine::SceneObject& AddGroup(Engine::SceneObject& parent, std::string name, const Layout& layout) {
@@ -54,9 +69,10 @@ Engine::SceneObject& AddSafeArea(Engine::SceneObject& canvas) {
   return AddGroup(canvas, "SafeArea").Add<SafeAreaContents::SafeArea>().Owner();
 }
 
-void PlaceAboveBanner(Engine::SceneObject& object, Engine::Vec2 position, Engine::Vec2 size) {
+Engine::Component& PlaceAboveBanner(Engine::SceneObject& object, Engine::Vec2 position,
+                                    Engine::Vec2 size) {
   object.GetOrAdd<Engine::RectTransform>().Place(Layout::At(Anchor::bottom, position, size));
-  object.GetOrAdd<BannerFollower>();
+  return object.GetOrAdd<BannerFollower>();
 }
 
 Engine::Image& AddPicture(Engine::SceneObject& parent, std::string name, const Layout& layout,

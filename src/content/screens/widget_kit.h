@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/palette.h"
 #include "content/screens/art.h"
@@ -8,7 +10,9 @@
 #include "engine/scene/template.h"
 #include "engine/ui/rect_tree.h"
 
-/// Screens are laid out in units of which at least 540 by 960 fit on the display.
+/// Screens are laid out in units of which at least 540 by 960 fit on the display. A landscape
+/// display shows them at no less than 80 % of the scale that it would held upright, which leaves
+/// them at least 675 units of height and 960 of width.
 namespace Korvalo::Content::Screens {
 
 using Engine::Layout;
@@ -34,7 +38,26 @@ Engine::SceneObject& AddGroup(Engine::SceneObject& parent, std::string name,
 Engine::SceneObject& AddSafeArea(Engine::SceneObject& canvas);
 /// Places the rectangle of `object` with its centre at `position` from the middle of the advert
 /// banner's top edge, and keeps it there whatever height the advert service gives its banner.
-void PlaceAboveBanner(Engine::SceneObject& object, Engine::Vec2 position, Engine::Vec2 size);
+/// Returns what keeps it there, which lets it go while it is disabled.
+Engine::Component& PlaceAboveBanner(Engine::SceneObject& object, Engine::Vec2 position,
+                                    Engine::Vec2 size);
+
+/// Places rectangles one way in a window taller than it is wide and another in a wider one, and
+/// again whenever the window turns.
+class LandscapeLayouts final : public Engine::Component {
+ public:
+  struct Place {
+    Engine::Handle<Engine::RectTransform> rect;
+    Layout portrait, landscape;
+    Engine::Handle<Engine::Component> landscapeOnly;  // Enabled in landscape alone; may be none.
+  };
+  std::vector<Place> places;
+
+ private:
+  void OnFrame() override;
+
+  std::optional<bool> shaped;
+};
 
 /// Touches pass through it.
 Engine::Image& AddPicture(Engine::SceneObject& parent, std::string name, const Layout& layout,

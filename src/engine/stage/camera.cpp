@@ -14,13 +14,14 @@ namespace Korvalo::Engine {
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const Transform& pose = GetTransform();
   const Vec3 seen = glm::conjugate(pose.Rotation()) * (world - pose.Position());
-  const Vec2 centred = seen.z == 0 ? Vec2(0) : Vec2(seen) / (HalfExtents() * seen.z);
+  const Vec2 centred =
+      LensShift() + (seen.z == 0 ? Vec2(0) : Vec2(seen) / (HalfExtents() * seen.z));
   return {(centred + 1.0F) / 2.0F * ScreenSize(), seen.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
   const Transform& pose = GetTransform();
-  const Vec2 centred = ScreenToViewportPoint(screen) * 2.0F - 1.0F;
+  const Vec2 centred = ScreenToViewportPoint(screen) * 2.0F - 1.0F - LensShift();
   return pose.Position() + pose.Rotation() * (Vec3(centred * HalfExtents(), 1) * screen.z);
 }
 
@@ -43,9 +44,17 @@ Vec2 Camera::HalfExtents() const {
 View Camera::GetView() const {
   const Transform& pose = GetTransform();
   const Vec2 half = HalfExtents() * nearPlane;
+  // The frustum's bounds move against the shift, so that its middle is drawn where it shifts to.
+  const Vec2 low = (LensShift() - 1.0F) * half;
+  const Vec2 high = (LensShift() + 1.0F) * half;
   return {glm::affineInverse(Compose(pose.Position(), pose.Rotation(), Vec3(1))),
-          glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane), pose.Position(),
+          glm::frustumLH_NO(low.x, high.x, low.y, high.y, nearPlane, farPlane), pose.Position(),
           background};
+}
+
+Vec2 Camera::LensShift() const {
+  const Vec2 size = ScreenSize();
+  return {0, size.x > size.y ? 2 * wideLift : 0};
 }
 
 void Camera::OnEnable() {

@@ -31,6 +31,9 @@ class Camera final : public Component {
   /// On a screen whose width over height is above this, the view keeps the height that it has here
   /// and grows wider again, so that a very wide screen sees no less of the world's height.
   float shortestAspect = std::numeric_limits<float>::max();
+  /// On a screen wider than it is tall, what is seen stands higher by this share of the screen's
+  /// height, as through a lens moved up.
+  float wideLift = 0;
   float nearPlane = 0.3F;
   float farPlane = 1000;
   Color background = black;
@@ -41,6 +44,8 @@ class Camera final : public Component {
   void OnEnable() override;
 
   Vec2 ScreenSize() const;
+  /// Of the view's middle on the screen, from -1 to 1 on both axes.
+  Vec2 LensShift() const;
 };
 
 }  // namespace Korvalo::Engine

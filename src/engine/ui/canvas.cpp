@@ -94,6 +94,10 @@ void Canvas::FitScreen(IVec2 screenSize) {
   const Vec2 pixels = glm::max(screenSize, IVec2(1));
   const Vec2 fits = pixels / referenceResolution;
   scaleFactor = std::min(fits.x, fits.y);
+  if (pixels.x > pixels.y) {
+    const Vec2 upright = Vec2(pixels.y, pixels.x) / referenceResolution;
+    scaleFactor = std::max(scaleFactor, uprightShare * std::min(upright.x, upright.y));
+  }
   const Vec2 size = pixels / scaleFactor;
   GetRectTransform().Place(Layout::Centered(size));
 

@@ -49,6 +49,10 @@ class Canvas final : public RectComponent {
   int sortingOrder = 0;
   /// A screen canvas takes the largest scale at which this many units fit on both axes.
   Vec2 referenceResolution{540, 960};
+  /// On a screen wider than it is tall, a screen canvas takes at least this share of the scale that
+  /// it would take on the same screen held upright, so that it is not made small by the short side
+  /// alone; 0 leaves it to the reference.
+  float uprightShare = 0;
   /// A world canvas is shown over the meshes in front of it.
   bool floats = false;
 

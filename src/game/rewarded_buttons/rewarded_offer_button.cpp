@@ -28,7 +28,11 @@ std::string LockedInfo(int pressCount) {
 void RewardedOfferButton::OnEnable() {
   DisableButton();
   SetSecondInfoText();
-  ShowLockedText(!HasFirstEnabled());
+  const bool isLocked = !HasFirstEnabled();
+  ShowLockedText(isLocked);
+  // An offer that opened in an earlier run waits for play and a video with its padlock alone,
+  // since its duration beside the padlock would read as a countdown. It shows when it opens.
+  if (!isLocked) secondText->Owner().SetActive(false);
 }
 
 void RewardedOfferButton::OnDisable() {

@@ -41,6 +41,22 @@ TEST_F(StageTest, ScreenPointsRaysAndTheProjectionAgree) {
   EXPECT_THAT(Vec3((Vec2(clip) / clip.w + 1.0F) * Vec2(270, 480), clip.w), IsAt(330, 720, 8));
 }
 
+TEST_F(StageTest, ALiftRaisesWhatALandscapeScreenShowsAndRaysAndTheProjectionFollowIt) {
+  camera.wideLift = 0.1F;
+  const Vec3 ahead{2, 0, 0};
+  EXPECT_THAT(camera.WorldToScreenPoint(ahead), IsAt(270, 480, 8));  // Upright: as it was.
+
+  device->screen = Screen::Whole({960, 540});
+  const Vec3 onScreen = camera.WorldToScreenPoint(ahead);
+  EXPECT_THAT(onScreen, IsAt(480, 270 + 54, 8));
+  EXPECT_THAT(camera.ScreenToWorldPoint(onScreen), IsAt(2, 0, 0));
+  const Ray ray = camera.ScreenPointToRay(onScreen);
+  EXPECT_THAT(ray.PointAt(glm::distance(ray.origin, ahead)), IsAt(2, 0, 0));
+  const View view = camera.GetView();
+  const Vec4 clip = view.projection * view.worldToView * Vec4(ahead, 1);
+  EXPECT_THAT(Vec3((Vec2(clip) / clip.w + 1.0F) * Vec2(480, 270), clip.w), IsAt(480, 324, 8));
+}
+
 TEST_F(StageTest, TheViewKeepsItsWidthThenItsHeightOnAScreenOfAnyShape) {
   camera.narrowestAspect = 0.5F;
   camera.widestAspect = 1.5F;

@@ -85,7 +85,7 @@ TEST_F(RewardedOfferTest, ALockedOfferNamesThePressesThatOpenItInPlaceOfItsDurat
 }
 
 TEST_F(RewardedOfferTest,
-       AnOfferThatOnlyPlayTimeOpensNamesNoTimeAndOnceOpenShowsItsDurationAtOnce) {
+       AnOfferThatOnlyPlayTimeOpensNamesNoTimeAndOnceOpenWaitsWithoutATimeInLaterRuns) {
   remote->values = {{"speedOfferButtonEnableDuration", 30},
                     {"speedOfferButtonEnableMachineCount", 0},
                     {"incomeOfferButtonEnableMachineCount", 1}};
@@ -98,6 +98,10 @@ TEST_F(RewardedOfferTest,
   PauseAndRestart();
   LaunchToReady();
   EXPECT_FALSE(IsUsable(*speed));
+  EXPECT_EQ(Tag(*speed), "");  // The padlock alone, until play begins and a video is ready.
+  Tap();
+  RunFrames();
+  ASSERT_TRUE(IsUsable(*speed));
   EXPECT_EQ(Tag(*speed), "60 秒");
 }
 
