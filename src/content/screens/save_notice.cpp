@@ -12,9 +12,17 @@ void AddSaveNotice(Engine::SceneObject& parent, const WidgetKit& kit) {
   canvas.Add<UI::NonMainSceneCanvas>();
   auto& notice = canvas.Add<UI::SaveFailureNotice>();
 
-  // Under the money and the income, and clear of the settings button; it takes no touch.
-  auto& panel = kit.AddPill(AddSafeArea(canvas), "Notice",
-                            Layout::At(Anchor::top, {0, -160}, {470, 64}), Colors::ink);
+  // Under the money and the income, and clear of the settings button. A wide window has the money
+  // in its top left corner and the settings at the bottom, which leaves the top right corner, above
+  // the line's first tags. It takes no touch.
+  constexpr Engine::Vec2 size{470, 64};
+  constexpr float margin = 20;
+  const Layout portrait = Layout::At(Anchor::top, {0, -160}, size);
+  const Layout landscape =
+      Layout::At(Anchor::topRight, {-size.x / 2 - margin, -size.y / 2 - margin}, size);
+  auto& panel = kit.AddPill(AddSafeArea(canvas), "Notice", portrait, Colors::ink);
+  canvas.Add<LandscapeLayouts>().places.push_back(
+      {panel.Require<Engine::RectTransform>(), portrait, landscape});
   kit.AddPanel(panel, "Face", Layout::Stretched(3), Colors::deepCoral, 29);
   Engine::TextStyle style = LightText(21);
   style.wrap = true;
