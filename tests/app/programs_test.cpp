@@ -99,10 +99,12 @@ TEST_F(ProgramTest, ASpecialFileInPlaceOfTheRemoteConfigurationIsIgnored) {
 }
 
 TEST_F(ProgramTest, ADriverWhoseLastSaveFailsEndsWithAFailureAndSaysSo) {
-  // The data directory goes once the driver has answered its first command.
+  // The data directory goes once the driver has answered its first command. The wait ends anyway
+  // after two minutes, so that a failed test leaves no shell behind.
   const std::string go = folder / "go";
-  const std::string commands =
-      fmt::format("(echo 'run 1'; until [ -e '{}' ]; do sleep 0.02; done; echo quit)", go);
+  const std::string commands = fmt::format(
+      "(echo 'run 1'; for i in $(seq 6000); do [ -e '{}' ] && break; sleep 0.02; done; echo quit)",
+      go);
   Process driven(Words{"sh", "-c", commands + " | exec \"$@\"", "sh"} + drive);
   ASSERT_TRUE(Eventually([&] { return driven.HasEnded() || !driven.Output().empty(); }));
   fs::remove_all(folder / "data");
