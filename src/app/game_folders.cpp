@@ -1,12 +1,9 @@
 #include "app/game_folders.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
-#include "engine/data/json.h"
-#include "engine/serializer/preferences.h"
 #include "framework/core/save/save_store.h"
 #include "platform/files/disk_storage.h"
 #include "platform/files/folders.h"
@@ -14,28 +11,11 @@
 namespace Korvalo::Launcher {
 namespace {
 
-using Systems::Save::SaveStore;
-
 std::shared_ptr<Engine::Storage> OpenData(const std::filesystem::path& folder) {
   auto data = std::make_shared<Platform::DiskStorage>(
       folder.empty() ? Platform::UserDataFolder("Korvalo", "Papermint") : folder);
   data->CreateFolder("");
   return data;
-}
-
-/// The room that the next save takes while the last one is still there.
-std::size_t SaveSize(const Engine::Storage& data) {
-  constexpr std::size_t smallestSave = 4 << 10;
-  std::size_t size = 0;
-  for (const std::string_view file : {SaveStore::fileName, Engine::Preferences::fileName}) {
-    try {
-      // One beyond what a start reads would be set aside, not written again.
-      if (data.Exists(file)) size += std::min(data.Size(file), Engine::largestDocument);
-    } catch (const Engine::StorageError&) {
-      // Not a file that a save replaces as it is.
-    }
-  }
-  return std::max(size, smallestSave);
 }
 
 /// Else the whole session would be played, and lost. An empty file needs no room, and a full disk
@@ -45,7 +25,7 @@ void RequireWritable(Engine::Storage& data) {
   try {
     // Whatever stands there goes first, never followed, as with the save's own temporary files.
     data.Remove(probe);
-    data.Write(probe, std::string(SaveSize(data), '\0'));
+    data.Write(probe, std::string(Systems::Save::SaveStore::RoomForNextSave(data), '\0'));
     data.Sync(probe);
     data.Remove(probe);
   } catch (const Engine::StorageError& error) {

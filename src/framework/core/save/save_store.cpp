@@ -39,6 +39,10 @@ Engine::ValueMap TakeValues(Engine::Snapshot& chosen) {
   return std::move(chosen.values);
 }
 
+/// The two files that every save replaces.
+constexpr std::array<std::string_view, 2> saveFiles{SaveStore::fileName,
+                                                    Engine::Preferences::fileName};
+
 std::error_code CodeOf(const std::exception& failure) {
   const auto* storageError = dynamic_cast<const Engine::StorageError*>(&failure);
   return storageError ? storageError->Code() : std::error_code();
@@ -69,7 +73,7 @@ std::string SaveStore::BackupKey(const Engine::Application& app) {
 }
 
 void SaveStore::RequireReadable(const Engine::Storage& data) {
-  for (const std::string_view path : {fileName, Engine::Preferences::fileName}) {
+  for (const std::string_view path : saveFiles) {
     try {
       if (data.Exists(path) && data.Size(path) <= Engine::largestDocument) {
         std::ignore = data.Read(path);
@@ -81,6 +85,20 @@ void SaveStore::RequireReadable(const Engine::Storage& data) {
       // Damage, which the copy or a new game survives.
     }
   }
+}
+
+std::size_t SaveStore::RoomForNextSave(const Engine::Storage& data) {
+  constexpr std::size_t smallestSave = 4 << 10;
+  std::size_t size = 0;
+  for (const std::string_view path : saveFiles) {
+    try {
+      // One beyond what a start reads would be set aside, not written again.
+      if (data.Exists(path)) size += std::min(data.Size(path), Engine::largestDocument);
+    } catch (const Engine::StorageError&) {
+      // Not a file that a save replaces as it is.
+    }
+  }
+  return std::max(size, smallestSave);
 }
 
 std::string SaveStore::GetDirectWriteablePath(std::string_view key) {
