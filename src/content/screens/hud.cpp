@@ -85,12 +85,17 @@ Engine::SceneObject& AddBottomBar(Engine::SceneObject& area) {
   return bar;
 }
 
+/// Where the rectangle was placed, which is its place in a window held upright.
+Layout PlacedLayout(const Engine::RectTransform& rect) {
+  return Layout::At(rect.AnchorMin(), rect.AnchoredPosition(), rect.SizeDelta());
+}
+
 /// In landscape the settings stand at the left end of the bottom bar, level with the offers, so
 /// that no button stands at the top, where the tags of the line pass as it is panned.
 void AddLandscapeSettings(LandscapeLayouts& shaper, Engine::SceneObject& settings) {
   constexpr float gap = 12;  // From the bar, about as far as its buttons stand apart.
   auto& rect = settings.Require<Engine::RectTransform>();
-  const Layout portrait = Layout::At(rect.AnchorMin(), rect.AnchoredPosition(), rect.SizeDelta());
+  const Layout portrait = PlacedLayout(rect);
   Engine::Component& follower = PlaceAboveBanner(settings, {}, rect.SizeDelta());
   follower.SetEnabled(false);
   const Engine::Vec2 place(leftMargin - gap - rect.SizeDelta().x / 2, offersHeight);
@@ -128,7 +133,7 @@ void AddHud(Engine::SceneObject& parent, const WidgetKit& kit,
   // From the top and bottom middle to the left corners, by the same height.
   const auto moveLeft = [&](Engine::SceneObject& object, Engine::Vec2 corner) {
     auto& rect = object.Require<Engine::RectTransform>();
-    const Layout portrait = Layout::At(rect.AnchorMin(), rect.AnchoredPosition(), rect.SizeDelta());
+    const Layout portrait = PlacedLayout(rect);
     const Engine::Vec2 shift(rect.SizeDelta().x / 2 + leftMargin, 0);
     shaper.places.push_back(
         {rect, portrait, Layout::At(corner, portrait.position + shift, rect.SizeDelta())});
