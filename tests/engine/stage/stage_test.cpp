@@ -22,24 +22,29 @@ class StageTest : public Testing::EngineTest {
 
   const std::vector<MeshDraw>& Meshes() { return App().GetStage().Collect({540, 960}).meshes; }
 
+  /// Sees `point` at `seen` (its depth last), and finds it again from there, by a ray and as the
+  /// projection draws it.
+  void ExpectSeenAt(Vec3 point, Vec3 seen) const {
+    const Vec3 onScreen = camera.WorldToScreenPoint(point);
+    EXPECT_THAT(onScreen, IsAt(seen.x, seen.y, seen.z));
+    EXPECT_THAT(camera.ScreenToWorldPoint(onScreen), IsAt(point.x, point.y, point.z));
+    const Ray ray = camera.ScreenPointToRay(onScreen);
+    EXPECT_THAT(ray.PointAt(glm::distance(ray.origin, point)), IsAt(point.x, point.y, point.z));
+
+    const View view = camera.GetView();
+    const Vec4 clip = view.projection * view.worldToView * Vec4(point, 1);
+    const Vec2 halfScreen = Vec2(device->screen.size) / 2.0F;
+    EXPECT_THAT(Vec3((Vec2(clip) / clip.w + 1.0F) * halfScreen, clip.w),
+                IsAt(seen.x, seen.y, seen.z));
+  }
+
   Camera& camera = New<Camera>();
   MeshRef mesh = std::make_shared<Mesh>(std::vector<Vertex>{{Vec3(-1)}, {Vec3(1)}},
                                         std::vector<std::uint32_t>{});
   MaterialRef material = std::make_shared<Material>();
 };
 
-TEST_F(StageTest, ScreenPointsRaysAndTheProjectionAgree) {
-  const Vec3 point{2, 4, 1};
-  const Vec3 onScreen = camera.WorldToScreenPoint(point);
-  EXPECT_THAT(onScreen, IsAt(330, 720, 8));
-  EXPECT_THAT(camera.ScreenToWorldPoint(onScreen), IsAt(2, 4, 1));
-  const Ray ray = camera.ScreenPointToRay(onScreen);
-  EXPECT_THAT(ray.PointAt(glm::distance(ray.origin, point)), IsAt(2, 4, 1));
-
-  const View view = camera.GetView();
-  const Vec4 clip = view.projection * view.worldToView * Vec4(point, 1);
-  EXPECT_THAT(Vec3((Vec2(clip) / clip.w + 1.0F) * Vec2(270, 480), clip.w), IsAt(330, 720, 8));
-}
+TEST_F(StageTest, ScreenPointsRaysAndTheProjectionAgree) { ExpectSeenAt({2, 4, 1}, {330, 720, 8}); }
 
 TEST_F(StageTest, ALiftRaisesWhatALandscapeScreenShowsAndRaysAndTheProjectionFollowIt) {
   camera.wideLift = 0.1F;
@@ -47,14 +52,7 @@ TEST_F(StageTest, ALiftRaisesWhatALandscapeScreenShowsAndRaysAndTheProjectionFol
   EXPECT_THAT(camera.WorldToScreenPoint(ahead), IsAt(270, 480, 8));  // Upright: as it was.
 
   device->screen = Screen::Whole({960, 540});
-  const Vec3 onScreen = camera.WorldToScreenPoint(ahead);
-  EXPECT_THAT(onScreen, IsAt(480, 270 + 54, 8));
-  EXPECT_THAT(camera.ScreenToWorldPoint(onScreen), IsAt(2, 0, 0));
-  const Ray ray = camera.ScreenPointToRay(onScreen);
-  EXPECT_THAT(ray.PointAt(glm::distance(ray.origin, ahead)), IsAt(2, 0, 0));
-  const View view = camera.GetView();
-  const Vec4 clip = view.projection * view.worldToView * Vec4(ahead, 1);
-  EXPECT_THAT(Vec3((Vec2(clip) / clip.w + 1.0F) * Vec2(480, 270), clip.w), IsAt(480, 324, 8));
+  ExpectSeenAt(ahead, {480, 270 + 54, 8});
 }
 
 TEST_F(StageTest, TheViewKeepsItsWidthThenItsHeightOnAScreenOfAnyShape) {
