@@ -1,6 +1,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -10,29 +11,51 @@
 namespace Korvalo {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
-/// Files that are there, but whose bytes the system withholds, as without permission or on a card
-/// that begins to fail.
+/// Files that are there, but whose bytes or status the system withholds, as without permission or
+/// on a card that begins to fail.
 struct WithholdingStorage final : Engine::MemoryStorage {
+  enum Look { bytes, status };
+
+  bool Exists(std::string_view path) const override {
+    Try(path, status);
+    return MemoryStorage::Exists(path);
+  }
+  std::size_t Size(std::string_view path) const override {
+    Try(path, status);
+    return MemoryStorage::Size(path);
+  }
   std::string Read(std::string_view path) const override {
-    if (withheld.contains(path) && readsSoFar[std::string(path)]++ >= handedOver) {
-      throw Engine::AccessError(std::string(path) + ": I/O error");
-    }
+    Try(path, bytes);
     return MemoryStorage::Read(path);
   }
 
-  void Withhold(std::set<std::string, std::less<>> files, std::size_t afterReads = 0) {
+  /// Each of the files is still handed over so many looks of that kind before it is withheld.
+  void Withhold(std::set<std::string, std::less<>> files, std::size_t afterLooks = 0,
+                Look kind = bytes) {
     withheld = std::move(files);
-    handedOver = afterReads;
-    readsSoFar.clear();
+    handedOver = afterLooks;
+    withheldLook = kind;
+    looksSoFar.clear();
   }
 
   std::set<std::string, std::less<>> withheld;
-  /// How often each withheld file is still read before it is withheld.
+
+ private:
+  void Try(std::string_view path, Look look) const {
+    if (look == withheldLook && withheld.contains(path) &&
+        looksSoFar[std::string(path)]++ >= handedOver) {
+      throw Engine::AccessError(std::string(path) + ": I/O error");
+    }
+  }
+
   std::size_t handedOver = 0;
-  mutable std::map<std::string, std::size_t, std::less<>> readsSoFar;
+  Look withheldLook = bytes;
+  mutable std::map<std::string, std::size_t, std::less<>> looksSoFar;
 };
 
 class DamagedSaveTest : public Testing::PlayTest {
@@ -162,27 +185,44 @@ TEST_F(DamagedSaveTest, ASaveThatBeginsToWithholdItsBytesAfterTheLaunchsCheckIsN
   disk->files = data->files;
   game.services.data = disk;
   using Files = std::set<std::string, std::less<>>;
-  for (const Files& withheld : {Files{"Save.dat"}, Files{"prefs.json"}}) {
-    disk->Withhold(withheld, /*afterReads=*/1);  // The check's read, and no other.
+  using Look = WithholdingStorage::Look;
+  // After the check's read of each file, or its two looks at each one's status, and no other.
+  for (const auto& [withheld, afterLooks, kind] :
+       {std::tuple{Files{"Save.dat"}, 1, Look::bytes},
+        {Files{"prefs.json"}, 1, Look::bytes},
+        {Files{"Save.dat", "prefs.json"}, 2, Look::status},
+        {Files{"Save.dat"}, 2, Look::status}}) {
+    disk->Withhold(withheld, afterLooks, kind);
     EXPECT_THAT([&] { game.Launch(); },
                 ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot be read")));
-    EXPECT_EQ(disk->files, data->files) << *withheld.begin();
+    EXPECT_EQ(disk->files, data->files) << *withheld.begin() << " " << kind;
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("I/O error")));
   }
 
   disk->withheld.clear();
   Start();
-  disk->Withhold({"Save.dat"});
+  for (const Look kind : {Look::bytes, Look::status}) {
+    disk->Withhold({"Save.dat"}, 0, kind);
+    game.Pause();
+    const Drive::Sight paused = game.Look();
+    game.Resume();
+    EXPECT_EQ(game.Look().saved, paused.saved) << kind;
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("I/O error"))) << kind;
+    disk->withheld.clear();
+    game.Pause();
+    game.Resume();
+    EXPECT_FALSE(disk->MemoryStorage::Exists("Save.dat.unreadable")) << kind;
+    EXPECT_EQ(std::get<int>(Engine::Deserialize(disk->MemoryStorage::Read("Save.dat"))
+                                .values.at("Korva.BandSystem.MoneyRollCount")),
+              std::get<int>(progress.saved.at("Korva.BandSystem.MoneyRollCount")))
+        << kind;
+  }
+
+  // While saving, a status that is withheld fails the file at most, and the copy still lands.
+  disk->Withhold({"DirectPath"}, 0, Look::status);
   game.Pause();
-  const Drive::Sight paused = game.Look();
-  game.Resume();
-  EXPECT_EQ(game.Look().saved, paused.saved);
-  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("I/O error")));
-  game.Pause();
-  EXPECT_FALSE(disk->Exists("Save.dat.unreadable"));
-  EXPECT_EQ(std::get<int>(Engine::Deserialize(disk->MemoryStorage::Read("Save.dat"))
-                              .values.at("Korva.BandSystem.MoneyRollCount")),
-            std::get<int>(progress.saved.at("Korva.BandSystem.MoneyRollCount")));
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Writing error: DirectPath: I/O error")));
+  EXPECT_THAT(game.Look().texts, Each(Not(HasSubstr("cannot be saved"))));
 }
 
 }  // namespace

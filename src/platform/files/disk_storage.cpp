@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
@@ -16,10 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+[[noreturn]] void Refuse(const fs::path& path, std::error_code error) {
+  throw Engine::StorageError(fmt::format("{}: {}", path.string(), error.message()), error);
+}
+
 void Check(const fs::path& path, std::error_code error) {
-  if (error) {
-    throw Engine::StorageError(fmt::format("{}: {}", path.string(), error.message()), error);
-  }
+  if (error) Refuse(path, error);
 }
 
 /// Makes a system call, again if a signal interrupts it.
@@ -37,16 +40,29 @@ auto Checked(const fs::path& path, Call call) {
   return result;
 }
 
+bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+[[noreturn]] void Withheld(const fs::path& path, int number) {
+  const std::error_code error(number, std::generic_category());
+  throw Engine::AccessError(fmt::format("{}: {}", path.string(), error.message()), error);
+}
+
 /// A missing file is no access error; whatever else fails is a file that refuses to be read.
 template <class Call>
 auto CheckedRead(const fs::path& path, Call call) {
   const auto result = Retried(call);
-  if (result < 0 && errno != ENOENT && errno != ENOTDIR) {
-    const std::error_code error(errno, std::generic_category());
-    throw Engine::AccessError(fmt::format("{}: {}", path.string(), error.message()), error);
-  }
+  if (result < 0 && !IsMissing(errno)) Withheld(path, errno);
   if (result < 0) Check(path, {errno, std::generic_category()});
   return result;
+}
+
+/// None for a missing file. A status that the system cannot tell says nothing of the file, which
+/// may well be whole: it is withheld, as bytes that cannot be read are.
+std::optional<struct stat> StatusOf(const fs::path& path) {
+  struct stat status {};
+  if (Retried([&] { return stat(path.c_str(), &status); }) == 0) return status;
+  if (!IsMissing(errno)) Withheld(path, errno);
+  return std::nullopt;
 }
 
 FileDescriptor Open(const fs::path& path, int flags) {
@@ -87,20 +103,15 @@ DiskStorage::DiskStorage(const fs::path& folder) : folder(fs::absolute(folder)) 
 
 std::string DiskStorage::FullPath(std::string_view path) const { return folder / path; }
 
-bool DiskStorage::Exists(std::string_view path) const {
-  const fs::path file = Locate(path);
-  std::error_code error;
-  const bool exists = fs::exists(file, error);
-  Check(file, error);
-  return exists;
-}
+bool DiskStorage::Exists(std::string_view path) const { return StatusOf(Locate(path)).has_value(); }
 
 std::size_t DiskStorage::Size(std::string_view path) const {
   const fs::path file = Locate(path);
-  std::error_code error;
-  const std::size_t size = fs::file_size(file, error);
-  Check(file, error);
-  return size;
+  const std::optional<struct stat> status = StatusOf(file);
+  if (!status) Refuse(file, std::make_error_code(std::errc::no_such_file_or_directory));
+  if (S_ISDIR(status->st_mode)) Refuse(file, std::make_error_code(std::errc::is_a_directory));
+  if (!S_ISREG(status->st_mode)) Refuse(file, std::make_error_code(std::errc::not_supported));
+  return static_cast<std::size_t>(status->st_size);
 }
 
 std::string DiskStorage::Read(std::string_view path) const {

@@ -1,6 +1,8 @@
 #include "platform/files/disk_storage.h"
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -80,19 +82,39 @@ TEST_F(DiskStorageTest, WritesNeitherThroughALinkNorIntoASpecialFileAndReadsNoSp
   EXPECT_FALSE(fs::exists(folder / "nowhere"));
 }
 
-TEST_F(DiskStorageTest, AFileThatWithholdsItsBytesIsAnAccessErrorAndAMissingOneIsNot) {
+TEST_F(DiskStorageTest, AFileThatWithholdsItsBytesOrItsStatusIsAnAccessErrorAndAMissingOneIsNot) {
   fs::create_symlink("/proc/self/mem", storage.FullPath("failing"));  // An I/O error at offset 0.
-  const auto isAccessError = [&](const std::string& path) {
+  fs::create_symlink("looping", storage.FullPath("looping"));         // Its status cannot be told.
+  storage.CreateFolder("folder");
+  storage.Write("plain", "bytes");
+  enum Outcome { fine, accessError, otherError };
+  using Lookup = std::function<void(const std::string&)>;
+  const auto outcome = [](const Lookup& lookup, const std::string& path) {
     try {
-      storage.Read(path);
+      lookup(path);
+      return fine;
     } catch (const Engine::AccessError&) {
-      return true;
+      return accessError;
     } catch (const StorageError&) {
+      return otherError;
     }
-    return false;
   };
-  EXPECT_TRUE(isAccessError("failing"));
-  EXPECT_FALSE(isAccessError("missing"));
+  const Lookup read = [&](const std::string& path) { storage.Read(path); };
+  const Lookup size = [&](const std::string& path) { storage.Size(path); };
+  const Lookup exists = [&](const std::string& path) { storage.Exists(path); };
+  const std::vector<std::tuple<std::string, Outcome, Outcome, Outcome>> cases{
+      // path, then what Read, Size and Exists do
+      {"failing", accessError, fine, fine},      {"looping", accessError, accessError, accessError},
+      {"missing", otherError, otherError, fine}, {"plain/below", otherError, otherError, fine},
+      {"folder", otherError, otherError, fine},
+  };
+  for (const auto& [path, onRead, onSize, onExists] : cases) {
+    EXPECT_EQ(outcome(read, path), onRead) << path;
+    EXPECT_EQ(outcome(size, path), onSize) << path;
+    EXPECT_EQ(outcome(exists, path), onExists) << path;
+  }
+  EXPECT_FALSE(storage.Exists("missing"));
+  EXPECT_TRUE(storage.Exists("folder"));
 }
 
 TEST_F(DiskStorageTest, RefusesWhatIsMissingAFolderOrOutside) {

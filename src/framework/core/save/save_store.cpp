@@ -13,21 +13,30 @@
 namespace Korvalo::Systems::Save {
 namespace {
 
-/// Returns why the work failed. A file that withholds its bytes is not damaged, and goes on up.
+/// Returns why the work failed.
 template <class Work>
 std::optional<std::string> WarnOnFailure(std::string_view heading, Work work) {
   try {
     work();
     return std::nullopt;
-  } catch (const Engine::AccessError&) {
-    throw;
   } catch (const std::exception& failure) {
     Engine::Log::Warning("{}{}", heading, failure.what());
     return PlainReason(failure);
   }
 }
 
-constexpr std::string_view readingError = "Reading error: ";
+/// A file that withholds its bytes, or its status, is not damaged, and goes on up.
+template <class Work>
+void WarnOnDamage(Work work) {
+  try {
+    work();
+  } catch (const Engine::AccessError&) {
+    throw;
+  } catch (const std::exception& failure) {
+    Engine::Log::Warning("Reading error: {}", failure.what());
+  }
+}
+
 constexpr std::string_view writingError = "Writing error: ";
 
 /// What its type cannot hold is left at the field's default, as a value of the wrong type is.
@@ -140,16 +149,15 @@ std::optional<std::string> SaveStore::Flush() {
 
 Engine::Snapshot SaveStore::ReadFile() {
   Engine::Snapshot snapshot;
-  WarnOnFailure(readingError, [&] {
-    file.Read([&](std::string_view bytes) { snapshot = Engine::Deserialize(bytes); });
-  });
+  WarnOnDamage(
+      [&] { file.Read([&](std::string_view bytes) { snapshot = Engine::Deserialize(bytes); }); });
   return snapshot;
 }
 
 Engine::Snapshot SaveStore::ReadCopy() {
   Engine::Snapshot snapshot;
   if (!preferences.HasKey(backupKey)) return snapshot;
-  WarnOnFailure(readingError, [&] {
+  WarnOnDamage([&] {
     undecodableCopy = preferences.GetString(backupKey);  // Until it has proved otherwise.
     snapshot = Engine::Deserialize(Engine::FromBase64(*undecodableCopy));
     undecodableCopy.reset();
