@@ -35,9 +35,14 @@ GameRun::GameRun(Engine::Services services, Engine::LaunchOptions options)
 }
 
 void GameRun::Close() {
+  SystemRef<SaveSystem> save;
   // A second notice would count the time spent minimised as time played, and lose its earnings.
-  if (!app.IsPaused()) app.SetPaused(true);
-  const std::optional<std::string> unsaved = SystemRef<SaveSystem>()->Unsaved();
+  if (!app.IsPaused()) {
+    app.SetPaused(true);
+  } else if (save->Unsaved()) {
+    save->SaveToDisk();  // Room may have been made since the pause's save failed.
+  }
+  const std::optional<std::string> unsaved = save->Unsaved();
   app.Quit();
   if (unsaved) throw std::runtime_error("Your progress could not be saved: " + *unsaved);
 }

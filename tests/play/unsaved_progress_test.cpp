@@ -98,5 +98,24 @@ TEST_F(UnsavedProgressTest, AQuitWhoseSaveFailsSaysSoOnceTheGameHasEnded) {
   EXPECT_EQ(game.UnsavedAtQuit(), std::nullopt);
 }
 
+TEST_F(UnsavedProgressTest, AQuitWhilePausedTriesAFailedSaveAgain) {
+  StopTakingSaves(std::errc::no_space_on_device);
+  game.Pause();
+  ASSERT_THAT(Notices(), ElementsAre(HasSubstr("no space left")));
+  TakeProblems();
+  disk->Recover();  // The player makes room while the game is minimised.
+  game.Quit();
+  EXPECT_EQ(game.UnsavedAtQuit(), std::nullopt);
+  EXPECT_EQ(SaveAttempts(), 1);
+  Start();
+  EXPECT_TRUE(game.Look().Find("Press0Upgrade"));
+
+  // A paused game whose last save landed writes nothing more.
+  game.Pause();
+  disk->FailAt(0, /*fromThenOn=*/true);
+  game.Quit();
+  EXPECT_FALSE(disk->HasFailed());
+}
+
 }  // namespace
 }  // namespace Korvalo

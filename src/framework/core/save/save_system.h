@@ -80,6 +80,9 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   std::optional<std::string> Write();
   void SaveAll();
   void LoadAll();
+  /// SaveAll, Write and a flush of the stored preferences, as the periodic save does; Unsaved()
+  /// then tells the outcome. False when nothing was written, not even the copy.
+  bool SaveToDisk();
 
   // Each of these three enters its argument in the list of savables, for the rest of the run.
   template <std::derived_from<ISavable> T>
@@ -112,8 +115,6 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   void Store(const SavedAsAttribute& field);
 
   SaveStore& Disk();
-  /// False when nothing was written, not even the copy.
-  bool SaveToDisk();
   void Report(std::optional<std::string> reason);
   void StartHibritSaveRoutine();
   Engine::Routine HibritSaveRoutine();
