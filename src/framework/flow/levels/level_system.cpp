@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "framework/core/saved_fields/saved_counter.h"
 #include "framework/flow/game_states/game_state_events.h"
 
 namespace Korvalo::Systems::Levels {
@@ -50,7 +51,7 @@ void LevelSystem::LevelUnLoaded() { EventManager::Send(Events::LevelUnloadedEven
 void LevelSystem::IncreaseLevel() {
   const bool wasLast = currentLevelNumber >= LevelCount() - 1;
   currentLevelNumber = wasLast ? LOOP_LEVEL_INDEX : currentLevelNumber + 1;
-  ++highestLevelNumber;
+  Save::CountOneMore(highestLevelNumber);
 }
 
 void LevelSystem::SetLevel() {

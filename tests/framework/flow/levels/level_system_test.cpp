@@ -1,5 +1,7 @@
 #include "framework/flow/levels/level_system.h"
 
+#include <limits>
+
 #include "engine/data/asset_library.h"
 #include "framework/ui/widgets/level_widgets.h"
 #include "support/event_spy.h"
@@ -43,6 +45,15 @@ TEST_F(LevelSystemTest, WinsWrapToLevelOneWhileTheLabelKeepsCounting) {
     EXPECT_THAT(Contents(), ElementsAre(content));
     EXPECT_EQ(panel.levelText->text, label);
   }
+}
+
+TEST_F(LevelSystemTest, TheHighestLevelNumberStopsAtTheTopOfItsRange) {
+  constexpr int top = std::numeric_limits<int>::max();
+  LaunchToReady();
+  TheSystem().SetLevelIndex(top);  // As a save may hold it.
+  System<GameStates::GameStateSystem>().WinGame();
+  EXPECT_EQ(TheSystem().HighestLevelNumber(), top);
+  EXPECT_EQ(TheSystem().CurrentLevelNumber(), LevelSystem::LOOP_LEVEL_INDEX);
 }
 
 TEST_F(LevelSystemTest, ChoosesByIdentifierAndFallsBackToLevelOne) {
