@@ -18,22 +18,12 @@ std::shared_ptr<Engine::Storage> OpenData(const std::filesystem::path& folder) {
   return data;
 }
 
-/// Else the whole session would be played, and lost. An empty file needs no room, and a full disk
-/// may say so only once the bytes are flushed.
+/// Else the whole session would be played, and lost. Where there is some room, but maybe not
+/// enough for the save, the game starts and says so as soon as a save fails.
 void RequireWritable(Engine::Storage& data) {
-  constexpr std::string_view probe = "write-test.tmp";
   try {
-    // Whatever stands there goes first, never followed, as with the save's own temporary files.
-    data.Remove(probe);
-    data.Write(probe, std::string(Systems::Save::SaveStore::RoomForNextSave(data), '\0'));
-    data.Sync(probe);
-    data.Remove(probe);
+    Systems::Save::SaveStore::ProveRoom(data, 1);  // An empty file needs no room.
   } catch (const Engine::StorageError& error) {
-    try {
-      data.Remove(probe);  // Its room is the next save's.
-    } catch (const Engine::StorageError&) {
-      // The first failure is the one to report.
-    }
     if (Systems::Save::IsWithoutRoom(error)) {
       throw std::runtime_error(
           fmt::format("There is no room for the save in the data directory: {}", error.what()));

@@ -6,6 +6,7 @@
 
 #include "content/start_game.h"
 #include "framework/core/save/save_system.h"
+#include "framework/flow/game_states/game_state_system.h"
 
 namespace Korvalo::Launcher {
 namespace {
@@ -16,6 +17,14 @@ using Systems::Save::SaveSystem;
 Engine::Services WithReadableSave(Engine::Services services) {
   Systems::Save::SaveStore::RequireReadable(*services.data);
   return services;
+}
+
+/// Only then has every system and object of the game put its values in the save; before, a first
+/// run's save would be a small part of the next one. The loading cover is still there.
+Engine::Routine SaveOnceTheLevelHasLoaded() {
+  const SystemRef<Systems::GameStates::GameStateSystem> states;
+  co_await Engine::WaitUntil([&states] { return !states->IsGameInitialState(); });
+  SystemRef<SaveSystem>()->SaveToDisk();
 }
 
 }  // namespace
@@ -29,6 +38,11 @@ GameRun::GameRun(Engine::Services services, Engine::LaunchOptions options)
   if (const auto& withheld = SystemRef<SaveSystem>()->Withheld()) {
     throw std::runtime_error(
         fmt::format("The save cannot be read, and is left as it is: {}", *withheld));
+  }
+  // Where the next save may not fit, or there is none yet, the first one comes at once: the player
+  // then sees from the start whether progress can be saved.
+  if (!Systems::Save::SaveStore::HasRoomForNextSave(*app.GetServices().data)) {
+    app.Tasks().Start(SaveOnceTheLevelHasLoaded());
   }
   // As a phone does. The save system counts on it, and passes over the first resume notice.
   app.SetPaused(false);

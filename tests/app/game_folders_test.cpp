@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "framework/core/save/save_store.h"
 #include "platform/files/disk_storage.h"
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"
@@ -29,22 +30,41 @@ class GameFoldersTest : public ::testing::Test {
   Options options;
 };
 
-TEST_F(GameFoldersTest, AFolderWithoutRoomForTheNextSaveIsRefusedAndLeftAsItWas) {
+TEST_F(GameFoldersTest, OnlyAFolderThatTakesNothingIsRefused) {
   const auto refused = ThrowsMessage<std::runtime_error>(HasSubstr("no room for the save"));
   {
-    const Testing::FullDisk full;
+    const Testing::FullDisk full(0);
     EXPECT_THAT([&] { GameFolders{options}; }, refused);
   }
   EXPECT_TRUE(fs::is_empty(folder / "data"));
 
-  // Room for a few KiB, but not for another copy of a save that has grown.
-  const Testing::FullDisk roomForAFewKiB(6 << 10);
-  EXPECT_NO_THROW(GameFolders{options});
+  // Whether a save fits is for the game to find out, and to tell the player.
   data.Write("Save.dat", std::string(5 << 10, 's'));
-  data.Write("prefs.json", std::string(3 << 10, 'p'));
-  EXPECT_THAT([&] { GameFolders{options}; }, refused);
+  const Testing::FullDisk roomForAByte(1);
+  EXPECT_NO_THROW(GameFolders{options});
   EXPECT_EQ(data.Read("Save.dat"), std::string(5 << 10, 's'));
   EXPECT_FALSE(data.Exists("write-test.tmp"));
+}
+
+TEST_F(GameFoldersTest, TheNextSaveFitsWhereItsLargestFileDoes) {
+  using Systems::Save::SaveStore;
+  EXPECT_FALSE(SaveStore::HasRoomForNextSave(data)) << "There is no save to measure yet.";
+  data.Write("Save.dat", std::string(5 << 10, 's'));
+  data.Write("prefs.json", std::string(7 << 10, 'p'));
+  for (const auto& [room, fits] : {std::pair{7 << 10, true}, {(7 << 10) - 1, false}}) {
+    const Testing::FullDisk disk(room);
+    EXPECT_EQ(SaveStore::HasRoomForNextSave(data), fits) << room;
+    // Each file of the save is written anew beside the old one, one after the other.
+    bool saves = true;
+    try {
+      data.ReplaceAtomically("Save.dat", std::string(5 << 10, 'S'));
+      data.ReplaceAtomically("prefs.json", std::string(7 << 10, 'P'));
+    } catch (const Engine::StorageError&) {
+      saves = false;
+    }
+    EXPECT_EQ(saves, fits) << room;
+    EXPECT_FALSE(data.Exists("write-test.tmp"));
+  }
 }
 
 TEST_F(GameFoldersTest, WhateverStandsAtTheProbesNameIsClearedAndNeverFollowed) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/serializer/serializer.h"
 #include "support/failing_storage.h"
 #include "support/play_test.h"
 
@@ -96,6 +97,33 @@ TEST_F(UnsavedProgressTest, AQuitWhoseSaveFailsSaysSoOnceTheGameHasEnded) {
   Start();
   game.Quit();
   EXPECT_EQ(game.UnsavedAtQuit(), std::nullopt);
+}
+
+TEST_F(UnsavedProgressTest, WhereTheNextSaveMayNotFitItComesOnceTheLevelHasLoadedAndSaysSo) {
+  game.Quit();
+  for (const bool isFirstRun : {false, true}) {
+    if (isFirstRun) data->files.clear();
+    StopTakingSaves(std::errc::no_space_on_device);
+    Launch();
+    EXPECT_THAT(Notices(), ElementsAre(HasSubstr("no space left"))) << isFirstRun;
+    EXPECT_EQ(SaveAttempts(), 1);
+
+    disk->Recover();  // The player makes room.
+    game.Run(Systems::Save::SaveSystem::HIBRIT_SAVE_DURATION);
+    EXPECT_THAT(Notices(), IsEmpty()) << isFirstRun;
+    game.Quit();
+    EXPECT_THAT(TakeProblems(), Contains(StartsWith("Writing error: ")));
+  }
+  // A first run's holds the whole game; where the next save fits, a launch writes nothing.
+  data->files.clear();
+  Launch();
+  game.Kill();
+  const auto firstSave = Engine::Deserialize(data->Read("Save.dat")).values;
+  EXPECT_TRUE(firstSave.contains("Korva.BandSystem.MoneyRollCount"));
+  disk->journal.clear();
+  Launch();
+  game.Kill();
+  EXPECT_EQ(SaveAttempts(), 0);
 }
 
 TEST_F(UnsavedProgressTest, AQuitWhilePausedTriesAFailedSaveAgain) {

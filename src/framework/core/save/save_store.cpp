@@ -96,18 +96,38 @@ void SaveStore::RequireReadable(const Engine::Storage& data) {
   }
 }
 
-std::size_t SaveStore::RoomForNextSave(const Engine::Storage& data) {
-  constexpr std::size_t smallestSave = 4 << 10;
-  std::size_t size = 0;
-  for (const std::string_view path : saveFiles) {
+void SaveStore::ProveRoom(Engine::Storage& data, std::size_t bytes) {
+  constexpr std::string_view probe = "write-test.tmp";
+  try {
+    // Whatever stands there goes first, never followed, as with the save's own temporary files.
+    data.Remove(probe);
+    // A full disk may say so only once the bytes are flushed.
+    data.Write(probe, std::string(bytes, '\0'));
+    data.Sync(probe);
+    data.Remove(probe);
+  } catch (const Engine::StorageError&) {
     try {
-      // One beyond what a start reads would be set aside, not written again.
-      if (data.Exists(path)) size += std::min(data.Size(path), Engine::largestDocument);
+      data.Remove(probe);  // Its room is the save's.
     } catch (const Engine::StorageError&) {
-      // Not a file that a save replaces as it is.
+      // The first failure is the one to report.
     }
+    throw;
   }
-  return std::max(size, smallestSave);
+}
+
+bool SaveStore::HasRoomForNextSave(Engine::Storage& data) {
+  std::size_t largest = 0;
+  try {
+    for (const std::string_view path : saveFiles) {
+      // One beyond what a start reads would be set aside, not written again.
+      if (data.Exists(path)) largest = std::max(largest, data.Size(path));
+    }
+    if (largest == 0) return false;
+    ProveRoom(data, std::min(largest, Engine::largestDocument));
+    return true;
+  } catch (const Engine::StorageError&) {
+    return false;
+  }
 }
 
 std::string SaveStore::GetDirectWriteablePath(std::string_view key) {

@@ -33,9 +33,12 @@ class SaveStore {
   /// their bytes (no permission, a failing disk). Such a file is not damaged: a game that started
   /// without it would set it aside, and its progress with it.
   static void RequireReadable(const Engine::Storage& data);
-  /// The room that the next save takes while the last one is still there: as much as the save's
-  /// files now hold, and a few KiB when there are none.
-  static std::size_t RoomForNextSave(const Engine::Storage& data);
+  /// Writes `bytes` to a file of its own and flushes it, then removes it, also when that fails.
+  /// Throws StorageError when the folder does not take them.
+  static void ProveRoom(Engine::Storage& data, std::size_t bytes);
+  /// Whether the folder takes the next save, which writes each of its files anew beside the last
+  /// one before that goes: as large as the largest of them now. False when there are none yet.
+  static bool HasRoomForNextSave(Engine::Storage& data);
   static std::string GetDirectWriteablePath(std::string_view key);
 
   /// The newer of the two that can be decoded and hold anything; empty when neither does. Throws
