@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -47,6 +48,9 @@ void DeclareOptions(CLI::App& program, Options& options) {
 }
 
 int RunProgram(CLI::App& program, int argc, char** argv, const std::function<void()>& body) {
+  // A write beyond a limit on the size of files then fails as one on a full disk does, and is
+  // reported, instead of ending the program on the spot.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     program.parse(argc, argv);
     body();

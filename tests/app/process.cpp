@@ -37,7 +37,8 @@ Process::Process(std::vector<std::string> command, const std::string& input) {
   if (id < 0) throw std::system_error(errno, std::generic_category());
   if (id > 0) return;
   prctl(PR_SET_PDEATHSIG, SIGKILL);
-  std::signal(SIGHUP, SIG_DFL);  // As from a terminal, even when the tests were started otherwise.
+  // As from a terminal, even when the tests were started otherwise or have let a limit pass.
+  for (const int number : {SIGHUP, SIGXFSZ}) std::signal(number, SIG_DFL);
   if (chdir(folder.Path().c_str()) == 0) {
     dup2(open("in", O_RDONLY), STDIN_FILENO);
     dup2(open("out", O_WRONLY), STDOUT_FILENO);

@@ -91,6 +91,34 @@ TEST_F(ProgramTest, ASaveThatWithholdsItsBytesStopsTheLaunchAndIsLeftAsItIs) {
   EXPECT_EQ(std::distance(fs::directory_iterator(disk->FullPath("")), {}), 1);
 }
 
+/// The command, with no file that it writes larger than `bytes`. Its answers and errors reach the
+/// test through pipes, which know no such limit.
+Words WithFileSizeLimit(int bytes, const Words& command) {
+  const std::string limited = fmt::format(
+      "set -o pipefail; {{ prlimit --fsize={} \"$@\" 2>&1 1>&3 | cat >&2; }} 3>&1 | cat", bytes);
+  return Words{"bash", "-c", limited, "bash"} + command;
+}
+
+TEST_F(ProgramTest, ALimitOnTheSizeOfFilesIsTakenForAFullDisk) {
+  const Words noWindow{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"};
+  const Words game{gameFile, "--data-dir", folder / "data"};
+  ExpectFailure(noWindow + noLeakCheck + WithFileSizeLimit(0, game),
+                "no room for the save in the data directory: .*File too large");
+  ExpectFailure(WithFileSizeLimit(0, drive), "no room for the save");
+  EXPECT_TRUE(fs::is_empty(folder / "data"));
+
+  // Room for the probe, but not for the save.
+  Process driven(WithFileSizeLimit(1024, drive), "run 1\nlook\nquit\n");
+  const std::string unsaved = "Your progress could not be saved: no space left";
+  EXPECT_EQ(driven.Wait(), 1);
+  EXPECT_THAT(driven.Output(), HasSubstr("Your progress cannot be saved:\\nno space left."));
+  EXPECT_THAT(driven.Output(), EndsWith("{\"ok\":false,\"error\":\"" + unsaved + "\"}\n"));
+  EXPECT_THAT(driven.Errors(), EndsWith("\npapermint-drive: " + unsaved + "\n"));
+  for (const char* leftOver : {"write-test.tmp", "Save.dat.tmp", "prefs.json.tmp"}) {
+    EXPECT_FALSE(disk->Exists(leftOver)) << leftOver;
+  }
+}
+
 TEST_F(ProgramTest, ASpecialFileInPlaceOfTheRemoteConfigurationIsIgnored) {
   ASSERT_EQ(mkfifo(disk->FullPath("remote-config.json").c_str(), 0600), 0);
   Process driven(drive, "run 1\nquit\n");
