@@ -39,8 +39,8 @@ GameRun::GameRun(Engine::Services services, Engine::LaunchOptions options)
     throw std::runtime_error(
         fmt::format("The save cannot be read, and is left as it is: {}", *withheld));
   }
-  // Where the next save may not fit, or there is none yet, the first one comes at once: the player
-  // then sees from the start whether progress can be saved.
+  // Where the next save may not fit, or there is none yet, the first one comes as soon as the level
+  // has loaded: the player then sees from the start whether progress can be saved.
   if (!Systems::Save::SaveStore::HasRoomForNextSave(*app.GetServices().data)) {
     app.Tasks().Start(SaveOnceTheLevelHasLoaded());
   }

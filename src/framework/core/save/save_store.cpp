@@ -119,10 +119,10 @@ bool SaveStore::HasRoomForNextSave(Engine::Storage& data) {
   std::size_t largest = 0;
   try {
     for (const std::string_view path : saveFiles) {
-      // One beyond what a start reads would be set aside, not written again.
       if (data.Exists(path)) largest = std::max(largest, data.Size(path));
     }
     if (largest == 0) return false;
+    // One beyond what a start reads would be set aside, not written again.
     ProveRoom(data, std::min(largest, Engine::largestDocument));
     return true;
   } catch (const Engine::StorageError&) {
