@@ -55,8 +55,9 @@ float Overflow(const Layout& layout, const Engine::Rect& room) {
 
 bool LandscapeLayouts::TakesLandscape(bool wide) const {
   for (const Place& place : places) {
-    const Engine::RectTransform* parent = place.rect ? place.rect->ParentRect() : nullptr;
-    if (!place.keptInside || !parent) continue;
+    if (!place.keptInside || !place.rect) continue;
+    const Engine::RectTransform* parent = place.rect->ParentRect();
+    if (!parent) continue;
     const float portrait = Overflow(place.portrait, parent->GetRect());
     const float landscape = Overflow(place.landscape, parent->GetRect());
     if (portrait != landscape) return landscape < portrait;
