@@ -9,11 +9,14 @@
 #include "framework/ui/cameras/camera_system.h"
 #include "framework/ui/feedback/feedback_system.h"
 #include "framework/ui/input/input_canvas.h"
+#include "framework/ui/pop_ups/pop_up_system.h"
 #include "framework/ui/sound/sound_system.h"
 #include "framework/ui/tutorials/hand_tutorials.h"
 #include "framework/ui/tutorials/tutorial_system.h"
 #include "framework/ui/widgets/level_widgets.h"
 #include "framework/ui/windows/toast_message_window.h"
+#include "game/menu_screen/menu_upgrade_panel.h"
+#include "game/menu_upgrades/menu_upgrade_system.h"
 #include "support/event_spy.h"
 #include "support/play_test.h"
 #include "support/recording_devices.h"
@@ -181,6 +184,126 @@ INSTANTIATE_TEST_SUITE_P(
                       Engine::Screen{{1080, 2400}, {0, 100, 1080, 2170}},
                       Engine::Screen{{2400, 1080}, {130, 60, 2140, 1020}}),
     [](const auto& each) { return fmt::format("{}x{}", each.param.size.x, each.param.size.y); });
+
+/// A window, and the columns in which the rows of the Upgrades card stand there.
+struct MenuShape {
+  Engine::Screen screen;
+  int columns;
+  /// How far the card may reach out of the safe area, in a window where neither of its layouts fits
+  /// and it takes the one that reaches out less.
+  float slack = 0;
+};
+
+/// Two columns make the card 1016 units wide, which needs 1016 pixels of width where the window's
+/// height of 960 sets the scale, and 813 where 768 does.
+const std::vector<MenuShape> menuShapes{
+    {Engine::Screen::Whole({540, 960}), 1},
+    {Engine::Screen::Whole({360, 640}), 1},
+    {Engine::Screen::Whole({960, 540}), 2},
+    {Engine::Screen::Whole({1280, 720}), 2},
+    {Engine::Screen::Whole({1200, 500}), 2},
+    {Engine::Screen::Whole({1024, 768}), 2},
+    {Engine::Screen::Whole({813, 768}), 2},
+    {Engine::Screen::Whole({812, 768}), 1},
+    {Engine::Screen::Whole({960, 960}), 1},
+    {Engine::Screen::Whole({961, 960}), 1},
+    {Engine::Screen::Whole({1000, 960}), 1},
+    {Engine::Screen::Whole({1015, 960}), 1},
+    {Engine::Screen::Whole({1016, 960}), 2},
+    {Engine::Screen::Whole({1020, 960}), 2},
+    {{{1080, 2400}, {0, 100, 1080, 2170}}, 1},
+    {{{2400, 1080}, {130, 60, 2140, 1020}}, 2},
+    // One column would reach 14 pixels below the safe area, two reach 2 out of its sides.
+    {{{1280, 720}, {100, 0, 1080, 720}}, 2, 2}};
+
+std::string ShapeName(const Engine::Screen& screen) {
+  return fmt::format("{}x{}{}", screen.size.x, screen.size.y,
+                     screen.safeArea.Size() == Vec2(screen.size) ? "" : "Notched");
+}
+
+void PrintTo(const MenuShape& shape, std::ostream* out) { *out << ShapeName(shape.screen); }
+
+class MenuCardTest : public ScreensTest {
+ protected:
+  static constexpr std::array buyButtons{"BuyOfflineEarning", "BuyQualityPaper",
+                                         "BuySustainableMachines", "BuyArmTweak",
+                                         "BuyBetterMachineOil"};
+
+  /// Checks that the open Upgrades card, but for that slack, and each of its buy buttons, as the
+  /// driver reports them, lie inside the safe area, and returns the number of columns in which the
+  /// buttons stand.
+  int CheckInside(float slack) {
+    const Rect area = game.device->screen.safeArea;
+    const auto inside = [&](const Rect& rect, float margin = 0) {
+      const float rounding = margin + 1e-3F;
+      return glm::all(glm::greaterThanEqual(rect.Min(), area.Min() - rounding)) &&
+             glm::all(glm::lessThanEqual(rect.Max(), area.Max() + rounding));
+    };
+    const auto* popUp =
+        SystemRef<Systems::PopUps::PopUpSystem>()->Get<Papermint::MenuUpgrades::MenuUpgradePopUp>();
+    if (!popUp) {
+      ADD_FAILURE() << "The menu is not open.";
+      return 0;
+    }
+    const Rect card =
+        popUp->Owner().FindDescendant("Contents")->Require<Engine::RectTransform>().ScreenRect();
+    EXPECT_TRUE(inside(card, slack))
+        << "card " << card.x << "," << card.y << " " << card.width << "x" << card.height;
+
+    std::set<float> columns;
+    const Drive::Sight sight = game.Look();
+    for (const char* name : buyButtons) {
+      const Drive::Button* button = sight.Find(name);
+      if (!button) {
+        ADD_FAILURE() << name << " is missing.";
+        continue;
+      }
+      const Vec2 center = Drive::Flipped(button->center, game.App());
+      const Vec2 min = center - button->size / 2.0F;
+      EXPECT_TRUE(inside({min.x, min.y, button->size.x, button->size.y})) << name;
+      columns.insert(center.x);
+    }
+    return static_cast<int>(columns.size());
+  }
+};
+
+class MenuShapeTest : public MenuCardTest, public ::testing::WithParamInterface<MenuShape> {};
+
+TEST_P(MenuShapeTest, TheUpgradesCardStandsInsideInTheColumnsThatFitAndEachRowBuysAtItsCentre) {
+  game.device->screen = GetParam().screen;
+  Start();
+  Press("MenuButton");
+  EXPECT_EQ(CheckInside(GetParam().slack), GetParam().columns);
+
+  using Papermint::MenuUpgrades::MenuUpgradeSystem;
+  const SystemRef<MenuUpgradeSystem> upgrades;
+  const std::array steps{
+      &MenuUpgradeSystem::OfflineEarning_ButtonIndex, &MenuUpgradeSystem::QualityPaper_ButtonIndex,
+      &MenuUpgradeSystem::SustainableMachines_ButtonIndex, &MenuUpgradeSystem::ArmTweak_ButtonIndex,
+      &MenuUpgradeSystem::BetterMachineOil_ButtonIndex};
+  game.Grant(1e20);
+  for (std::size_t i = 0; i < buyButtons.size(); ++i) {
+    Press(buyButtons[i]);  // Down and up at the centre that the driver reports.
+    EXPECT_EQ(((*upgrades).*steps[i])(), 1) << buyButtons[i];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenuShapeTest, ::testing::ValuesIn(menuShapes),
+                         [](const auto& each) { return ShapeName(each.param.screen); });
+
+TEST_F(MenuCardTest, TheOpenUpgradesCardFollowsTheWindowAsItIsResized) {
+  Start();
+  Press("MenuButton");
+  // From each shape to the next, which crosses both edges, and then back.
+  std::vector<MenuShape> shapes = menuShapes;
+  shapes.insert(shapes.end(), menuShapes.rbegin(), menuShapes.rend());
+  for (const MenuShape& shape : shapes) {
+    SCOPED_TRACE(ShapeName(shape.screen));
+    game.device->screen = shape.screen;
+    game.Run(0.1);
+    EXPECT_EQ(CheckInside(shape.slack), shape.columns);
+  }
+}
 
 TEST_F(ScreensTest, TheBottomBarAndTheHandsPlateStandOnTheBannerWhateverItsHeight) {
   game.device->screen = Engine::Screen{{1080, 2400}, {0, 100, 1080, 2170}};

@@ -15,7 +15,7 @@ constexpr float lineWidth = 264;
 constexpr float listTop = 47;  // Below the card's top edge, clear of its ribbon.
 constexpr Engine::Vec2 portraitCard{516, 662};
 // In a window wider than it is tall, the rows stand in two columns, which leave the card low
-// enough for the window's height.
+// enough for the window's height, wherever the window is wide enough for that card.
 constexpr int rowsInAColumn = 3;
 constexpr float columnPitch = rowSize.x + 16;
 constexpr Engine::Vec2 landscapeCard{portraitCard.x + columnPitch,
@@ -129,9 +129,12 @@ void BuildMenu(MenuUpgradePopUp& popUp, const WidgetKit& kit, const FactoryAsset
   auto& list = AddGroup(card, "Rows", Layout::Stretched({0, 0, 0, listTop}));
   auto& layouts = popUp.Owner().Add<LandscapeLayouts>();
   auto& cardRect = card.Require<Engine::RectTransform>();
+  // The rows follow the card into two columns only where that card fits the window.
   layouts.places.push_back(
-      {cardRect, Layout::At(cardRect.AnchorMin(), cardRect.AnchoredPosition(), portraitCard),
-       Layout::At(cardRect.AnchorMin(), cardRect.AnchoredPosition(), landscapeCard)});
+      {.rect = cardRect,
+       .portrait = Layout::At(cardRect.AnchorMin(), cardRect.AnchoredPosition(), portraitCard),
+       .landscape = Layout::At(cardRect.AnchorMin(), cardRect.AnchoredPosition(), landscapeCard),
+       .keptInside = true});
   AddUpgrade<MenuUpgrade_OfflineEarningButton>(
       list, kit,
       {"BuyOfflineEarning", "Offline Earning", "Paid for 4 hours away", "", " s of income",

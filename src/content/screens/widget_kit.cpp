@@ -43,17 +43,37 @@ class BannerFollower final : public Engine::Component {
   }
 };
 
+/// How far the rectangle that `layout` gives reaches out of `room` on its four sides together.
+float Overflow(const Layout& layout, const Engine::Rect& room) {
+  const Engine::Rect rect = layout.In(room);
+  const Engine::Vec2 out = glm::max(room.Min() - rect.Min(), Engine::Vec2(0)) +
+                           glm::max(rect.Max() - room.Max(), Engine::Vec2(0));
+  return out.x + out.y;
+}
+
 }  // namespace
+
+bool LandscapeLayouts::TakesLandscape(bool wide) const {
+  for (const Place& place : places) {
+    if (!place.keptInside || !place.rect) continue;
+    const Engine::RectTransform* parent = place.rect->ParentRect();
+    if (!parent) continue;
+    const float portrait = Overflow(place.portrait, parent->GetRect());
+    const float landscape = Overflow(place.landscape, parent->GetRect());
+    if (portrait != landscape) return landscape < portrait;
+  }
+  return wide;
+}
 
 void LandscapeLayouts::OnFrame() {
   const Engine::Vec2 screen = App().GetScreen().size;
-  const bool wide = screen.x > screen.y;
-  if (shaped && *shaped == wide) return;
-  shaped = wide;
+  const bool landscape = TakesLandscape(screen.x > screen.y);
+  if (shaped && *shaped == landscape) return;
+  shaped = landscape;
   for (const Place& place : places) {
-    if (!wide && place.landscapeOnly) place.landscapeOnly->SetEnabled(false);
-    if (place.rect) place.rect->Place(wide ? place.landscape : place.portrait);
-    if (wide && place.landscapeOnly) place.landscapeOnly->SetEnabled(true);
+    if (!landscape && place.landscapeOnly) place.landscapeOnly->SetEnabled(false);
+    if (place.rect) place.rect->Place(landscape ? place.landscape : place.portrait);
+    if (landscape && place.landscapeOnly) place.landscapeOnly->SetEnabled(true);
   }
 }
 

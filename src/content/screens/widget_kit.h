@@ -43,18 +43,23 @@ Engine::Component& PlaceAboveBanner(Engine::SceneObject& object, Engine::Vec2 po
                                     Engine::Vec2 size);
 
 /// Places rectangles one way in a window taller than it is wide and another in a wider one, and
-/// again whenever the window turns.
+/// again whenever the window turns. A place that is kept inside its parent's rectangle overrules
+/// the window's shape wherever only one of its layouts keeps it inside, or neither does: then all
+/// take the layouts of the one that fits, or that reaches out the least. That is checked again
+/// whenever the window's size changes.
 class LandscapeLayouts final : public Engine::Component {
  public:
   struct Place {
     Engine::Handle<Engine::RectTransform> rect;
     Layout portrait, landscape;
     Engine::Handle<Engine::Component> landscapeOnly;  // Enabled in landscape alone; may be none.
+    bool keptInside = false;
   };
   std::vector<Place> places;
 
  private:
   void OnFrame() override;
+  bool TakesLandscape(bool wide) const;
 
   std::optional<bool> shaped;
 };

@@ -21,6 +21,14 @@ Layout Layout::Stretched(Vec4 margins) {
           .sizeDelta = -(before + after)};
 }
 
+Rect Layout::In(const Rect& parent) const {
+  const Vec2 space = parent.Size() * (anchorMax - anchorMin);
+  const Vec2 size = glm::max(space + sizeDelta, Vec2(0));
+  const Vec2 min =
+      parent.Min() + parent.Size() * anchorMin + space * pivot + position - size * pivot;
+  return {min.x, min.y, size.x, size.y};
+}
+
 void RectTransform::Place(const Layout& layout) {
   pivot = layout.pivot;
   sizeDelta = layout.sizeDelta;

@@ -34,6 +34,9 @@ struct Layout {
   /// The margins are left, bottom, right and top.
   static Layout Stretched(Vec4 margins);
 
+  /// The rectangle that it gives a child of a rectangle `parent`, in the space of that parent.
+  Rect In(const Rect& parent) const;
+
   Vec2 anchorMin = Anchor::center;
   Vec2 anchorMax = Anchor::center;
   /// The point of the rectangle that is its object's origin, about which it turns and scales.

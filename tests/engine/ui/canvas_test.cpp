@@ -41,9 +41,22 @@ class CanvasTest : public Testing::TouchTest {
 };
 
 TEST_F(CanvasTest, RectanglesFollowTheirAnchorsOnEveryScreen) {
-  const RectTransform& panel = AddRect(root, "Panel", Layout::Stretched({10, 20, 30, 40}));
+  const Layout panelLayout = Layout::Stretched({10, 20, 30, 40});
+  const RectTransform& panel = AddRect(root, "Panel", panelLayout);
   const RectTransform& badge =
       AddRect(panel.Owner(), "Badge", Layout::At(Anchor::topRight, {-50, -25}, {100, 50}));
+  Layout tabLayout{.anchorMin = {0.2F, 0},
+                   .anchorMax = {0.6F, 0.1F},
+                   .pivot = Anchor::topLeft,
+                   .position = {5, -7},
+                   .sizeDelta = {10, 30}};
+  const RectTransform& tab = AddRect(panel.Owner(), "Tab", tabLayout);
+  // What a layout gives in a parent, without placing anything there.
+  const auto inParent = [](const RectTransform& rect) {
+    const Rect own = rect.GetRect();
+    const Vec2 at = Vec2(rect.GetTransform().LocalPosition()) + own.Min();
+    return Rect{at.x, at.y, own.width, own.height};
+  };
 
   const std::vector<std::pair<IVec2, float>> screens{
       {{540, 960}, 1}, {{360, 640}, 2.0F / 3}, {{1080, 2400}, 2}, {{1920, 960}, 1}};
@@ -53,6 +66,8 @@ TEST_F(CanvasTest, RectanglesFollowTheirAnchorsOnEveryScreen) {
     EXPECT_THAT(badge.ScreenRect().Max(), IsNear(Vec2(size) - Vec2(30, 40) * scale));
     EXPECT_THAT(badge.ScreenRect().Size(), IsNear(Vec2(100, 50) * scale));
     EXPECT_THAT(Vec2(badge.GetTransform().Position()), IsNear(badge.ScreenRect().Center()));
+    EXPECT_EQ(panelLayout.In(root.Require<RectTransform>().GetRect()), inParent(panel));
+    EXPECT_EQ(tabLayout.In(panel.GetRect()), inParent(tab));
   }
 }
 
