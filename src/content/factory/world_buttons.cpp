@@ -128,9 +128,12 @@ RewardedWorldUIButton& AddVideoButton(SceneObject& parent, std::string name, Eng
   object.GetTransform().SetLocalPosition({0, 0, toLeftEnd});
   const auto wordPlace =
       Engine::Layout::Centered({badgeSize.x, badgeWordSize * 1.3F}, {0, badgeWordY});
-  Engine::AddLabel(object, "Price", wordPlace, "FREE",
-                   {.size = badgeWordSize, .color = Engine::white, .align = TextAlign::Center});
-  return object.Add<RewardedWorldUIButton>();
+  auto& word =
+      Engine::AddLabel(object, "Price", wordPlace, "FREE",
+                       {.size = badgeWordSize, .color = Engine::white, .align = TextAlign::Center});
+  auto& button = object.Add<RewardedWorldUIButton>();
+  button.priceText = word;
+  return button;
 }
 
 Engine::Curve PopCurve(float peak) { return {{0, 0, 0, 5 * peak}, {0.3F, peak}, {1, 0}}; }
