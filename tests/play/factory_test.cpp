@@ -11,10 +11,12 @@
 #include "engine/stage/camera.h"
 #include "engine/stage/stage.h"
 #include "engine/stage/world_text.h"
+#include "framework/publishing/events/machine_events.h"
 #include "game/camera_controllers/camera_controller.h"
 #include "game/inputs/world_ui_input_handler.h"
 #include "game/upgradables/print_machine_upgrade_button.h"
 #include "screen_panels.h"
+#include "support/event_spy.h"
 #include "support/failing_storage.h"
 #include "support/play_test.h"
 
@@ -398,6 +400,9 @@ TEST_P(FactoryLayoutTest, ATapOnAPanelOfTheScreenBuysNothingInTheWorldBehindIt) 
   for (int band = 1; band < bandCount; ++band) OpenBand(band);
   ShowTheSaveNotice();
   const auto& limits = *game.App().Scenes().Find<Papermint::CameraControllers::CameraController>();
+  game.Grant(1e30);  // Whatever a tap reaches, it could buy.
+  const EventSpy<Systems::Publishing::UnlockMachineEvent> unlocks;
+  const EventSpy<Systems::Publishing::UpgradeMachineEvent> upgrades;
   int taps = 0;
   for (float z = limits.minZ; z < limits.maxZ + 1; z += 1) {
     PanTo(z);
@@ -406,12 +411,10 @@ TEST_P(FactoryLayoutTest, ATapOnAPanelOfTheScreenBuysNothingInTheWorldBehindIt) 
         const Vec2 point = Drive::Flipped(rect.Min() + rect.Size() * share, game.App());
         SCOPED_TRACE(
             fmt::format("{} at {:.0f}, {:.0f} with the camera at {}", panel, point.x, point.y, z));
-        game.Grant(1e30);
-        const double before = game.Look().currency;
         game.Down(point);
         game.Up(point);
         ++taps;
-        EXPECT_EQ(game.Look().currency, before);
+        EXPECT_EQ(unlocks.events.size() + upgrades.events.size(), 0);
         EXPECT_EQ(game.Look().ad, Local::AdvertKind::None);
       }
     }
