@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -196,12 +197,15 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
         const Vec2 point = Drive::Flipped(plate.center + (share - 0.5F) * plate.size, app);
         return input.ClickableAt(point).Get() == button;
       };
-      bool tappable = false;
-      for (int i = 0; i < 25 && !tappable; ++i) tappable = isTapped(Vec2(i % 5, i / 5) / 4.0F);
+      std::optional<bool> tappable;  // Found out only where a panel reaches over the price.
       for (const auto& [panel, rect] : panels) {
         const Vec2 top = Drive::Flipped(rect.Max(), app);
         const Button area{panel, Vec2(rect.Center().x, top.y + rect.height / 2), rect.Size()};
-        if (tappable && Touch(seen, area)) hidden.insert(seen.name + "'s price under " + panel);
+        if (!Touch(seen, area)) continue;
+        for (int i = 0; i < 25 && !tappable.value_or(false); ++i) {
+          tappable = isTapped(Vec2(i % 5, i / 5) / 4.0F);
+        }
+        if (*tappable) hidden.insert(seen.name + "'s price under " + panel);
       }
     }
     return hidden;
