@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -10,8 +11,14 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/stage/camera.h"
 #include "engine/stage/stage.h"
+#include "engine/stage/world_text.h"
+#include "framework/publishing/events/machine_events.h"
 #include "game/camera_controllers/camera_controller.h"
+#include "game/inputs/world_ui_input_handler.h"
 #include "game/upgradables/print_machine_upgrade_button.h"
+#include "screen_panels.h"
+#include "support/event_spy.h"
+#include "support/failing_storage.h"
 #include "support/play_test.h"
 
 namespace Korvalo::Testing {
@@ -21,6 +28,7 @@ using Content::FloorPlan::bandCount;
 using Content::FloorPlan::pressCount;
 using Drive::Button;
 using Engine::Vec2;
+using Engine::Vec3;
 using Papermint::Upgradables::PrintMachineUpgradeButton;
 
 class FactoryTest : public PlayTest {
@@ -32,6 +40,8 @@ class FactoryTest : public PlayTest {
     Buy(fmt::format("Band{}Unlock", band));
     game.Run(1);
   }
+
+  const std::shared_ptr<FailingStorage> disk = std::make_shared<FailingStorage>(data);
 
   std::vector<Button> WorldButtons() {
     std::vector<Button> buttons = game.Look().buttons;
@@ -113,13 +123,92 @@ INSTANTIATE_TEST_SUITE_P(Screens, FactoryButtonsTest,
                                            Engine::IVec2(960, 540), Engine::IVec2(1280, 720),
                                            Engine::IVec2(1200, 500)));
 
-/// Rewarded videos are ready to start, and no interstitial comes in between.
+/// Rewarded videos are ready to start, and no interstitial comes in between. Saves may be made to
+/// fail, which shows their notice.
 class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterface<Engine::IVec2> {
  protected:
   FactoryLayoutTest() {
     game.options.isEditor = false;
     data->Write("remote-config.json",
                 R"({"interstitialFrequencyFirstTime": 100000, "interstitialFrequency": 100000})");
+    disk->failsReading = false;
+    game.services.data = disk;
+  }
+
+  void ShowTheSaveNotice() {
+    disk->failure = std::make_error_code(std::errc::no_such_file_or_directory);
+    disk->FailAt(0, /*fromThenOn=*/true);
+    game.Pause();
+    game.Resume();
+    game.Run(0.1);
+    ASSERT_TRUE(game.Look().Shows("Your progress cannot be saved:\nthe folder is missing."));
+    // The resume reads back the copy that stayed in memory.
+    EXPECT_THAT(TakeProblems(),
+                ::testing::Each(::testing::AnyOf(::testing::StartsWith("Writing error: "),
+                                                 ::testing::HasSubstr("its copy"))));
+  }
+
+  /// The box around a rectangle in the world, as a screenshot shows it.
+  Button SeenBox(std::string name, const Engine::Mat4& toWorld, const Engine::Rect& rect) {
+    const Engine::Camera& camera = *game.App().GetStage().camera;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Vec2 corner :
+         {rect.Min(), rect.Max(), Vec2(rect.x, rect.Max().y), Vec2(rect.Max().x, rect.y)}) {
+      const Vec2 point = Drive::Flipped(
+          Vec2(camera.WorldToScreenPoint(Engine::TransformPoint(toWorld, Vec3(corner, 0)))),
+          game.App());
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+    return {std::move(name), (low + high) / 2.0F, high - low};
+  }
+
+  /// The arms' values, each as large as it may be drawn, which is the whole of its rectangle, less
+  /// what does not show: a touch of a pixel or so at its edge, where the glyphs' side bearings
+  /// leave no ink. In portrait a tag at the edge of the view comes that close.
+  std::vector<Button> Values() {
+    std::vector<Button> values;
+    for (const auto* text : game.App().Scenes().FindAll<Engine::WorldText>()) {
+      const Engine::SceneObject& object = text->Owner();
+      if (object.Name() != "Value" || text->text.empty()) continue;
+      const Engine::Rect rect{-text->size.x / 2, -text->size.y / 2, text->size.x, text->size.y};
+      values.push_back(SeenBox(object.Parent()->Name() + "'s value",
+                               object.GetTransform().LocalToWorld(), rect));
+      values.back().size -= 3.0F;
+    }
+    return values;
+  }
+
+  /// Of each button in the world that a tap reaches anywhere on it, the price whose rectangle a
+  /// panel of the screen reaches over, with the panel's name.
+  std::set<std::string> HiddenPrices() {
+    Engine::Application& app = game.App();
+    auto& input = *app.Scenes().Find<Papermint::Inputs::WorldUI_InputHandler>();
+    const std::vector<std::pair<std::string, Engine::Rect>> panels = ScreenPanels(app);
+    std::set<std::string> hidden;
+    for (auto* button : app.Scenes().FindAll<Papermint::Upgradables::WorldUIButton>()) {
+      const Engine::RectTransform& price = *button->PriceRect();
+      const Button seen =
+          SeenBox(button->Owner().Name(), price.GetTransform().LocalToWorld(), price.GetRect());
+      const Button plate = SeenBox(button->Owner().Name(), button->GetTransform().LocalToWorld(),
+                                   button->Owner().Require<Engine::RectTransform>().GetRect());
+      const auto isTapped = [&](Vec2 share) {
+        const Vec2 point = Drive::Flipped(plate.center + (share - 0.5F) * plate.size, app);
+        return input.ClickableAt(point).Get() == button;
+      };
+      std::optional<bool> tappable;  // Found out only where a panel reaches over the price.
+      for (const auto& [panel, rect] : panels) {
+        const Vec2 top = Drive::Flipped(rect.Max(), app);
+        const Button area{panel, Vec2(rect.Center().x, top.y + rect.height / 2), rect.Size()};
+        if (!Touch(seen, area)) continue;
+        for (int i = 0; i < 25 && !tappable.value_or(false); ++i) {
+          tappable = isTapped(Vec2(i % 5, i / 5) / 4.0F);
+        }
+        if (*tappable) hidden.insert(seen.name + "'s price under " + panel);
+      }
+    }
+    return hidden;
   }
 
   /// Those of which any part is on the screen.
@@ -146,17 +235,27 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
     return overlaps;
   }
 
+  /// What a tag or badge in the world reaches over besides: the arms' values.
+  std::set<std::string> OverlapsWithValues() {
+    std::vector<Button> buttons = VisibleButtons();
+    std::ranges::copy(Values(), std::back_inserter(buttons));
+    return Overlaps(buttons);
+  }
+
   /// From one end of the line to the other, as a finger would take it.
   void ExpectClearAlongTheLine() {
     constexpr float step = 0.5F;
     const auto& limits =
         *game.App().Scenes().Find<Papermint::CameraControllers::CameraController>();
     std::set<std::string> overlaps;
+    std::set<std::string> hidden;
     for (float z = limits.minZ; z < limits.maxZ + step; z += step) {
       PanTo(z);
-      overlaps.merge(Overlaps(VisibleButtons()));
+      overlaps.merge(OverlapsWithValues());
+      hidden.merge(HiddenPrices());
     }
     EXPECT_THAT(overlaps, ::testing::IsEmpty());
+    EXPECT_THAT(hidden, ::testing::IsEmpty());
   }
 
   /// Where a player who aims at one of two buttons that stand close may touch: the corners of a
@@ -210,6 +309,23 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
         arm->upgradeWorldUIButton->Show();
       }
     }
+  }
+
+  /// The arm's badge stands inside the area that its price tag took, which it replaces.
+  void ExpectInTheTagsPlace(PrintMachineUpgradeButton& arm) {
+    Papermint::Upgradables::UpgradeWorldUIButton& tag = *arm.upgradeWorldUIButton;
+    Papermint::Upgradables::RewardedWorldUIButton& badge = *arm.rewardedWorldUIButton;
+    const auto seen = [&](const Engine::Component& button) {
+      return SeenBox(button.Owner().Name(), button.GetTransform().LocalToWorld(),
+                     button.Owner().Require<Engine::RectTransform>().GetRect());
+    };
+    const Button place = seen(tag);
+    const Button shown = seen(badge);
+    constexpr float slack = 0.5F;  // Pixels, for rounding.
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(shown.center - place.center),
+                                            (place.size - shown.size) / 2.0F + slack)))
+        << shown.name << " at " << shown.center.x << ", " << shown.center.y << " stands outside "
+        << place.name << " at " << place.center.x << ", " << place.center.y;
   }
 
   /// A corner takes a tap for its own button. A tap on a tag's corner, or on what a tag shares,
@@ -267,18 +383,54 @@ TEST_P(FactoryLayoutTest, TagsAndBadgesStandClearOfEachOtherAndOfTheScreensButto
       const Button* badge = sight.Find(fmt::format("Press{}Arm{}Rewarded", press, band));
       ASSERT_TRUE(badge);
       PanTo(badge->worldCenter->z);
-      overlaps.merge(Overlaps(VisibleButtons()));
+      overlaps.merge(OverlapsWithValues());
+      ExpectInTheTagsPlace(*arms[0]);
       TapSharedSpots(arms);
       OfferFreeLevels(arms, false);
     }
   }
   EXPECT_THAT(overlaps, ::testing::IsEmpty());
+
+  SCOPED_TRACE("with the save's notice");
+  ShowTheSaveNotice();
+  ExpectClearAlongTheLine();
+}
+
+TEST_P(FactoryLayoutTest, ATapOnAPanelOfTheScreenBuysNothingInTheWorldBehindIt) {
+  game.device->screen = Engine::Screen::Whole(GetParam());
+  Start();
+  // The last presses stay on offer, with their tags at the top of the view.
+  for (int press = 0; press < pressCount - 2; ++press) Buy(fmt::format("Press{}Unlock", press));
+  for (int band = 1; band < bandCount; ++band) OpenBand(band);
+  ShowTheSaveNotice();
+  const auto& limits = *game.App().Scenes().Find<Papermint::CameraControllers::CameraController>();
+  game.Grant(1e30);  // Whatever a tap reaches, it could buy.
+  const EventSpy<Systems::Publishing::UnlockMachineEvent> unlocks;
+  const EventSpy<Systems::Publishing::UpgradeMachineEvent> upgrades;
+  int taps = 0;
+  for (float z = limits.minZ; z < limits.maxZ + 1; z += 1) {
+    PanTo(z);
+    for (const auto& [panel, rect] : ScreenPanels(game.App())) {
+      for (const Vec2 share : {Vec2(0.1F, 0.2F), Vec2(0.5F), Vec2(0.9F, 0.8F)}) {
+        const Vec2 point = Drive::Flipped(rect.Min() + rect.Size() * share, game.App());
+        SCOPED_TRACE(
+            fmt::format("{} at {:.0f}, {:.0f} with the camera at {}", panel, point.x, point.y, z));
+        game.Down(point);
+        game.Up(point);
+        ++taps;
+        EXPECT_EQ(unlocks.events.size() + upgrades.events.size(), 0);
+        EXPECT_EQ(game.Look().ad, Local::AdvertKind::None);
+      }
+    }
+  }
+  EXPECT_GT(taps, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryLayoutTest,
                          ::testing::Values(Engine::IVec2(540, 960), Engine::IVec2(360, 640),
                                            Engine::IVec2(960, 540), Engine::IVec2(1280, 720),
-                                           Engine::IVec2(1200, 500)));
+                                           Engine::IVec2(1200, 500), Engine::IVec2(1024, 768),
+                                           Engine::IVec2(1000, 960)));
 
 TEST_F(FactoryTest, TheFactoryFollowsTheFingerAlsoAfterTheWindowWasResized) {
   Start();

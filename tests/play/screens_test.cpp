@@ -17,6 +17,7 @@
 #include "framework/ui/windows/toast_message_window.h"
 #include "game/menu_screen/menu_upgrade_panel.h"
 #include "game/menu_upgrades/menu_upgrade_system.h"
+#include "screen_panels.h"
 #include "support/event_spy.h"
 #include "support/play_test.h"
 #include "support/recording_devices.h"
@@ -353,17 +354,21 @@ TEST_F(ScreensTest, EveryTextStandsOutFromWhatIsBehindIt) {
   check();
 }
 
-TEST_F(ScreensTest, ATouchThatMissesTheButtonsReachesTheFactory) {
+TEST_F(ScreensTest, ATouchThatMissesTheButtonsAndThePanelsReachesTheFactoryAndOneOnAPanelNothing) {
   const auto check = [this] {
     const auto buttons = ReachableButtons();
+    const auto panels = Testing::ScreenPanels(game.App());
     for (int i = 0; i < 54 * 96; ++i) {
       const Vec2 point = Vec2(i % 54, i / 54) * 10.0F + 5.0F;
-      if (std::ranges::any_of(buttons,
-                              [point](const auto& each) { return each.second.Contains(point); })) {
-        continue;
+      const auto covers = [point](const auto& each) { return each.second.Contains(point); };
+      if (std::ranges::any_of(buttons, covers)) continue;
+      const Engine::Component* receiver = Canvases().ReceiverAt(point);
+      if (std::ranges::any_of(panels, covers)) {
+        ASSERT_EQ(receiver, nullptr) << point.x << ", " << point.y;
+      } else {
+        ASSERT_TRUE(dynamic_cast<const Systems::Input::InputCanvas*>(receiver))
+            << point.x << ", " << point.y;
       }
-      ASSERT_TRUE(dynamic_cast<Systems::Input::InputCanvas*>(Canvases().ReceiverAt(point)))
-          << point.x << ", " << point.y;
     }
   };
   Launch();

@@ -4,11 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/scene_manager.h"
 #include "engine/stage/camera.h"
 #include "engine/stage/stage.h"
 #include "engine/tweens/tweener.h"
 #include "engine/ui/pointer_system.h"
 #include "framework/flow/currency/currency_system.h"
+#include "game/inputs/world_ui_input_handler.h"
 #include "platform/files/disk_storage.h"
 #include "platform/pictures/sdl_picture_codec.h"
 
@@ -125,11 +127,23 @@ Button Driver::Locate(std::string_view name) {
   throw Refusal(fmt::format("There is no active button named \"{}\"", name));
 }
 
+// Not when a panel of the screen stands over its middle or its price.
+bool Driver::TakesTapAt(std::string_view name, Engine::Vec2 point) {
+  auto* input = App().Scenes().Find<Papermint::Inputs::WorldUI_InputHandler>();
+  if (!input) return true;
+  const Engine::Handle<Papermint::Inputs::IClickable> clickable = input->ClickableAt(point);
+  const auto* component = dynamic_cast<const Engine::Component*>(clickable.Get());
+  return component && component->Owner().Name() == name;
+}
+
 void Driver::BringIntoView(const Button& button) {
   if (!button.worldCenter) return;
   const Engine::Camera& camera = *App().GetStage().camera;
   const Engine::Vec3 seen = camera.WorldToScreenPoint(*button.worldCenter);
-  if (seen.z > 0 && Engine::Screen::Whole(App().GetScreen().size).safeArea.Contains(seen)) return;
+  if (seen.z > 0 && Engine::Screen::Whole(App().GetScreen().size).safeArea.Contains(seen) &&
+      TakesTapAt(button.name, seen)) {
+    return;
+  }
 
   // A move that is under way would take the camera back between the press and the release.
   Engine::Transform& pose = camera.GetTransform();

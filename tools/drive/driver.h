@@ -73,6 +73,8 @@ class Driver {
   void RequireRunning() const;
   Button Locate(std::string_view name);
   void BringIntoView(const Button& button);
+  /// Whether a tap there would click the world button of that name.
+  bool TakesTapAt(std::string_view name, Engine::Vec2 point);
   void RunOneFrame() { Run(1 / defaultFrameRate); }
 
   std::optional<Platform::OffscreenRenderer> renderer;

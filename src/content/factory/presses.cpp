@@ -5,6 +5,7 @@
 #include "content/factory/world_buttons.h"
 #include "engine/stage/particle_effect.h"
 #include "engine/stage/world_text.h"
+#include "game/camera_controllers/camera_controller.h"
 #include "game/machines/machines_manager.h"
 #include "game/machines/press_machine.h"
 #include "game/machines/print_machine.h"
@@ -26,12 +27,22 @@ constexpr Vec3 stampLanding{0, beltHeight + sheetSize.y, 0};
 
 // From the floor under a stamp. An arm's button is seen beside its head, between two belts.
 constexpr Vec3 armButton{-0.8F, beltHeight + 0.42F, 1.75F};
-// Over the arm's own display, clear of its price, so that a second tap on the price starts no
-// video.
-constexpr Vec3 armVideoBadge{-1.45F, 1.45F, 0};
-// Where the tags grow closer together, lower and beside the press, clear of the tags above it and
-// still of where its price stood.
-constexpr LandscapePlace armVideoBadgeInLandscape{{0.35F, -0.15F, -0.35F}};
+/// In a window wider than it is tall the tags grow, and the sides of the view are seen more aslant,
+/// where an arm's display, nearer to the camera, moves under its tag as the line is panned. There
+/// the tag stands nearer, on its line to the camera that frames every band, so that on the screen
+/// it stands as high, and midway between its display and the next press's. It comes this share of
+/// the way to the display's distance: half leaves the display under it at the sides of the view,
+/// and all of it brings it down onto the tag of the band on offer where the camera frames one band.
+constexpr float shareOfTheWay = 0.75F;
+LandscapePlace ArmButtonInLandscape(Vec3 floor) {
+  using Papermint::CameraControllers::CameraController;
+  const Vec3 camera(CameraController::Framing(bandCount) - Engine::Vec2(origin), 0);
+  const Vec3 forward = FacingPlayer(cameraPitch) * Engine::worldForward;
+  const auto depth = [&](Vec3 point) { return glm::dot(point - camera, forward); };
+  const Vec3 button(Engine::Vec2(floor + armButton), 0);
+  const float nearer = shareOfTheWay * (1 - depth(floor + armDisplay) / depth(button));
+  return {(camera - button) * nearer + Vec3(0, 0, pressPitch / 2 - armButton.z)};
+}
 constexpr Vec3 speedButton{pressBody.x + 0.2F, 1.5F, armButton.z};
 // Well to the right, clear of the speed of the press before it also where buttons grow.
 constexpr Vec3 pressOfferButton{speedButton.x - 0.9F, speedButton.y, 1.2F};
@@ -156,9 +167,10 @@ class PressBuilder {
     SaveByName(object);
     auto& levels = object.Add<PrintMachineUpgradeButton>();
     levels.upgradeWorldUIButton =
-        AddPriceButton(object, armName + "Upgrade", armButton, Ware::ArmLevel, parts.buttons);
-    levels.rewardedWorldUIButton = AddVideoButton(object, armName + "Rewarded", armVideoBadge,
-                                                  parts.buttons, armVideoBadgeInLandscape);
+        AddPriceButton(object, armName + "Upgrade", armButton, Ware::ArmLevel, parts.buttons,
+                       ArmButtonInLandscape(floor));
+    levels.rewardedWorldUIButton = AddVideoButton(object, armName + "Rewarded", armButton,
+                                                  parts.buttons, ArmButtonInLandscape(floor));
     return levels;
   }
 
@@ -168,8 +180,8 @@ class PressBuilder {
     SaveByName(object);
     Show(object, parts.meshes.armFrameGhost, parts.materials.ghost);
     auto& offer = object.Add<PrintMachineUnlockButton>();
-    offer.upgradeWorldUIButton =
-        AddPriceButton(object, armName + "Unlock", armButton, Ware::Arm, parts.buttons);
+    offer.upgradeWorldUIButton = AddPriceButton(object, armName + "Unlock", armButton, Ware::Arm,
+                                                parts.buttons, ArmButtonInLandscape(floor));
     return offer;
   }
 

@@ -122,11 +122,18 @@ RewardedWorldUIButton& AddVideoButton(SceneObject& parent, std::string name, Eng
                                       const WorldButtonArt& art, LandscapePlace landscape) {
   SceneObject& object = AddInactive(AddPlace(parent, name, position, landscape), name, {});
   AddPlate(object, {art.videoPlate, art.video}, badgeSize, badgeIconPlace);
+  // Flush with the price button's left end, where its icon stood. Its scale is the unit, and the
+  // plate's right is the hall's +Z.
+  const float toLeftEnd = (badgeSize.x - plateSize.x) / 2 * object.GetTransform().LocalScale().x;
+  object.GetTransform().SetLocalPosition({0, 0, toLeftEnd});
   const auto wordPlace =
       Engine::Layout::Centered({badgeSize.x, badgeWordSize * 1.3F}, {0, badgeWordY});
-  Engine::AddLabel(object, "Price", wordPlace, "FREE",
-                   {.size = badgeWordSize, .color = Engine::white, .align = TextAlign::Center});
-  return object.Add<RewardedWorldUIButton>();
+  auto& word =
+      Engine::AddLabel(object, "Price", wordPlace, "FREE",
+                       {.size = badgeWordSize, .color = Engine::white, .align = TextAlign::Center});
+  auto& button = object.Add<RewardedWorldUIButton>();
+  button.priceText = word;
+  return button;
 }
 
 Engine::Curve PopCurve(float peak) { return {{0, 0, 0, 5 * peak}, {0.3F, peak}, {1, 0}}; }

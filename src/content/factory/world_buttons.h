@@ -33,7 +33,9 @@ Papermint::Upgradables::UpgradeWorldUIButton& AddPriceButton(Engine::SceneObject
                                                              Engine::Vec3 position, Ware ware,
                                                              const WorldButtonArt& art,
                                                              LandscapePlace landscape = {});
-/// Inactive, and narrower than a price button. `position` is the badge's middle.
+/// Inactive, and narrower than a price button. It takes the place of a price button whose middle is
+/// at `position` and which stands in the same place in landscape: inside the area that the price
+/// button took, at its left end, so that a tap on the price that it replaces does not land on it.
 Papermint::Upgradables::RewardedWorldUIButton& AddVideoButton(Engine::SceneObject& parent,
                                                               std::string name,
                                                               Engine::Vec3 position,

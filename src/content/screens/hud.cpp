@@ -24,6 +24,7 @@ Engine::SceneObject& AddMoney(Engine::SceneObject& area, const WidgetKit& kit,
   panel.currencyImage = AddIcon(pill, kit.art.coin, 60, Anchor::left, {35, 0});
   panel.currencyText =
       Engine::AddLabel(pill, "Amount", Layout::Stretched({70, 4, 26, 4}), "", LightText(40));
+  StopTouches(pill);
   return pill;
 }
 
@@ -33,6 +34,7 @@ Engine::SceneObject& AddBoostBadge(Engine::SceneObject& income, const WidgetKit&
   kit.AddPanel(badge, "Face", Layout::Stretched(3), Colors::gold, 14);
   Engine::AddLabel(badge, "Caption", Layout::Stretched({10, 0, 10, 0}), "BOOST", DarkText(19));
   badge.GetTransform().SetLocalEulerAngles({0, 0, 6});
+  StopTouches(badge);
   badge.SetActive(false);
   return badge;
 }
@@ -44,6 +46,7 @@ Engine::SceneObject& AddIncome(Engine::SceneObject& area, const WidgetKit& kit) 
   auto& panel = tab.Add<Papermint::UIPanels::CurrencyPerSecondPanel>();
   panel.text = Engine::AddLabel(tab, "Rate", Layout::Stretched({14, 3, 14, 22}), "", LightText(23));
   panel.multiplierImage = AddBoostBadge(tab, kit);
+  StopTouches(tab);
   return tab;
 }
 

@@ -14,7 +14,7 @@ void AddSaveNotice(Engine::SceneObject& parent, const WidgetKit& kit) {
 
   // Under the money and the income, and clear of the settings button. A wide window has the money
   // in its top left corner and the settings at the bottom, which leaves the top right corner, above
-  // the line's first tags. It takes no touch.
+  // the line's first tags.
   constexpr Engine::Vec2 size{470, 64};
   constexpr float margin = 20;
   const Layout portrait = Layout::At(Anchor::top, {0, -160}, size);
@@ -27,6 +27,7 @@ void AddSaveNotice(Engine::SceneObject& parent, const WidgetKit& kit) {
   Engine::TextStyle style = LightText(21);
   style.wrap = true;
   notice.text = Engine::AddLabel(panel, "Message", Layout::Stretched({26, 4, 26, 4}), "", style);
+  StopTouches(panel);
   notice.panel = panel;
   panel.SetActive(false);
 }

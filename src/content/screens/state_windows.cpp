@@ -22,8 +22,10 @@ void BuildMainMenu(MainMenuWindow& window, const WidgetKit& kit) {
 void BuildPlay(GamePlayWindow& window, const WidgetKit& kit) {
   MakeCanvas(window.Owner(), Depth::StateWindow);
   auto& logo = AddIcon(AddSafeArea(window.Owner()), kit.art.logo, 72, Anchor::topLeft, {68, -42});
-  Engine::AddLabel(logo.Owner(), "Name", Layout::Centered({120, 30}, {0, -36}), "Papermint",
-                   OutlinedText(20));
+  auto& name = Engine::AddLabel(logo.Owner(), "Name", Layout::Centered({120, 30}, {0, -36}),
+                                "Papermint", OutlinedText(20));
+  StopTouches(logo.Owner());
+  StopTouches(name.Owner());
 }
 
 struct Outcome {

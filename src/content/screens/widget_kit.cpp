@@ -102,6 +102,10 @@ Engine::Image& AddPicture(Engine::SceneObject& parent, std::string name, const L
   return image;
 }
 
+void StopTouches(Engine::SceneObject& panel) {
+  panel.Require<Engine::Graphic>().raycastTarget = true;
+}
+
 Engine::Image& AddIcon(Engine::SceneObject& parent, Engine::SpriteRef sprite, float size,
                        Engine::Vec2 anchor, Engine::Vec2 position) {
   auto& icon = AddPicture(parent, "Icon", Layout::At(anchor, position, Engine::Vec2(size)),

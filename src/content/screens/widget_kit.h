@@ -70,6 +70,10 @@ Engine::Image& AddPicture(Engine::SceneObject& parent, std::string name, const L
 /// A square picture whose centre is at `position` from one point of the parent.
 Engine::Image& AddIcon(Engine::SceneObject& parent, Engine::SpriteRef sprite, float size,
                        Engine::Vec2 anchor = Anchor::center, Engine::Vec2 position = {});
+/// Lets no touch that lands on it through to what lies behind, the tags in the world among them,
+/// for a panel that shows something, over which a tap would otherwise buy what the player cannot
+/// see.
+void StopTouches(Engine::SceneObject& panel);
 /// Darkens all behind it, beyond the safe area too, and takes its touches.
 Engine::Image& AddShade(Engine::SceneObject& parent, std::string name);
 

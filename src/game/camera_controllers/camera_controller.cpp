@@ -61,14 +61,16 @@ void CameraController::OnPanEndedEvent(const PanEndedEvent& event) {
   }
 }
 
+Engine::Vec2 CameraController::Framing(int bandCount) {
+  return framingOrigin + framingPerBand * static_cast<float>(bandCount);
+}
+
 void CameraController::SetCameraDistanceByBandCount() {
   Tweens().Kill(*this);
   Engine::Transform* camera = MainCameraTransform();
   if (!camera) return;
-  const Engine::Vec2 framing =
-      framingOrigin + framingPerBand * static_cast<float>(bandSystem->MoneyRollCount);
   Tweens()
-      .Move(*camera, {framing, camera->Position().z}, moveDuration)
+      .Move(*camera, {Framing(bandSystem->MoneyRollCount), camera->Position().z}, moveDuration)
       .SetEase(Engine::Ease::InOutSine)
       .SetLate()
       .SetId(*this);

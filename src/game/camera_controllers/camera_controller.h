@@ -13,6 +13,8 @@ class CameraController final : public Engine::Component {
  public:
   /// The layer of the surface on which a pan may start.
   static constexpr int cameraControllerLayer = 8;
+  /// Where the camera frames that many bands: world X and Y.
+  static Engine::Vec2 Framing(int bandCount);
 
   /// After BandManager, which may correct a saved band count.
   int ExecutionOrder() const override { return 1; }

@@ -4,6 +4,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene_object.h"
 #include "engine/stage/camera.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/ui/input/input_canvas.h"
 
 namespace Korvalo::Papermint::Inputs {
 
@@ -32,10 +35,36 @@ Engine::Handle<IClickable> WorldUI_InputHandler::ClickableAt(Engine::Vec2 positi
   if (!hit) return nullptr;
   for (const auto& component : hit->collider->Owner().Components()) {
     if (auto* clickable = dynamic_cast<IClickable*>(component.get())) {
+      if (!IsPriceInView(*clickable, *camera, position)) return nullptr;
       return {*component, *clickable};
     }
   }
   return nullptr;
+}
+
+// A touch there, and at each point of the price that is on the screen, would reach the world. A
+// grid of three by three finds every panel and button that is wider than half the price and taller
+// than half its height, as all on the screen are.
+bool WorldUI_InputHandler::IsPriceInView(const IClickable& clickable, const Engine::Camera& camera,
+                                         Engine::Vec2 position) {
+  const Engine::RectTransform* price = clickable.PriceRect();
+  const auto* world = App().Scenes().Find<Korvalo::Systems::Input::InputCanvas>();
+  if (!price || !world) return true;  // Without a screen, nothing hides it.
+  const Engine::Canvases& canvases = App().GetCanvases();
+  if (canvases.ReceiverAt(position) != world) return false;
+  const Engine::Vec2 screen = App().GetScreen().size;
+  const Engine::Rect& rect = price->GetRect();
+  for (const float across : {0.0F, 0.5F, 1.0F}) {
+    for (const float up : {0.0F, 0.5F, 1.0F}) {
+      const Engine::Vec3 local(rect.Min() + rect.Size() * Engine::Vec2(across, up), 0);
+      const Engine::Vec2 point(camera.WorldToScreenPoint(
+          Engine::TransformPoint(price->GetTransform().LocalToWorld(), local)));
+      const bool onScreen = glm::all(glm::greaterThanEqual(point, Engine::Vec2(0))) &&
+                            glm::all(glm::lessThan(point, screen));
+      if (onScreen && canvases.ReceiverAt(point) != world) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace Korvalo::Papermint::Inputs

@@ -8,14 +8,19 @@ namespace Korvalo::Papermint::Inputs {
 
 /// Clicks a world button when a touch both begins and ends on it.
 class WorldUI_InputHandler final : public Engine::Component {
+ public:
+  /// None unless the nearest collider under the screen point is a button's, and none of the
+  /// button's price is hidden under the screen's panels or buttons, which would take a touch there.
+  Engine::Handle<IClickable> ClickableAt(Engine::Vec2 position);
+
  private:
   void OnEnable() override;
 
   void OnPointerDownEvent(const Korvalo::Systems::Input::Events::PointerDownEvent& event);
   void OnPointerUpEvent(const Korvalo::Systems::Input::Events::PointerUpEvent& event);
 
-  /// None unless the nearest collider under the screen point is a button's.
-  Engine::Handle<IClickable> ClickableAt(Engine::Vec2 position);
+  bool IsPriceInView(const IClickable& clickable, const Engine::Camera& camera,
+                     Engine::Vec2 position);
 
   SystemRef<Korvalo::Systems::Cameras::CameraSystem> cameraSystem;
   Engine::Handle<IClickable> currentClickable;

@@ -18,9 +18,14 @@ class WorldUIButton : public Engine::Component, public Inputs::IClickable {
   void Show() { Owner().SetActive(true); }
   void Hide() { Owner().SetActive(false); }
   bool IsShown() const { return Owner().IsActiveSelf(); }
+  const Engine::RectTransform* PriceRect() const override {
+    return priceText ? &priceText->GetRectTransform() : nullptr;
+  }
 
   /// May be empty.
   std::function<void()> clickAction;
+  /// The price, or the word that stands for it on a badge that offers a level for a video.
+  Engine::Handle<Engine::Text> priceText;
   /// For feedback. It comes before the action, which may hide the button.
   Engine::CallbackList<> clicked;
 };
@@ -35,7 +40,6 @@ class UpgradeWorldUIButton final : public WorldUIButton {
   void SetPriceText(float newPrice, int level);
   float Price() const { return price; }
 
-  Engine::Handle<Engine::Text> priceText;
   Engine::Handle<Engine::Text> levelText;
   Engine::Handle<Engine::Image> image;
   /// Keeps the authored look, whatever the currency.
