@@ -247,6 +247,7 @@ INSTANTIATE_TEST_SUITE_P(WindowTest, EndingSignalTest, ::testing::Values(SIGTERM
                          });
 
 TEST_F(WindowTest, AGameWhoseLastSaveFailsEndsWithAFailureAndSaysSo) {
+  ASSERT_TRUE(Until([this] { return Logged("app_activated"); }));  // Its launch has written all.
   fs::remove_all(folder / "data");
   player->Signal(SIGTERM);
   EXPECT_EQ(player->Wait(), 1);
