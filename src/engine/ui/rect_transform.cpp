@@ -3,6 +3,20 @@
 #include "engine/ui/canvas.h"
 
 namespace Korvalo::Engine {
+namespace {
+
+/// The part of a parent's rectangle between two anchors.
+Rect SpaceBetween(const Rect& parent, Vec2 anchorMin, Vec2 anchorMax) {
+  const Vec2 min = parent.Min() + parent.Size() * anchorMin;
+  const Vec2 size = parent.Size() * (anchorMax - anchorMin);
+  return {min.x, min.y, size.x, size.y};
+}
+
+Vec2 SizeIn(const Rect& space, Vec2 sizeDelta) {
+  return glm::max(space.Size() + sizeDelta, Vec2(0));
+}
+
+}  // namespace
 
 Layout Layout::At(Vec2 anchor, Vec2 position, Vec2 size) {
   return {.anchorMin = anchor, .anchorMax = anchor, .position = position, .sizeDelta = size};
@@ -22,10 +36,9 @@ Layout Layout::Stretched(Vec4 margins) {
 }
 
 Rect Layout::In(const Rect& parent) const {
-  const Vec2 space = parent.Size() * (anchorMax - anchorMin);
-  const Vec2 size = glm::max(space + sizeDelta, Vec2(0));
-  const Vec2 min =
-      parent.Min() + parent.Size() * anchorMin + space * pivot + position - size * pivot;
+  const Rect space = SpaceBetween(parent, anchorMin, anchorMax);
+  const Vec2 size = SizeIn(space, sizeDelta);
+  const Vec2 min = space.Min() + space.Size() * pivot + position - size * pivot;
   return {min.x, min.y, size.x, size.y};
 }
 
@@ -85,10 +98,7 @@ RectTransform* RectTransform::ParentRect() const {
 
 Rect RectTransform::AnchorSpace() const {
   const RectTransform* parent = ParentRect();
-  if (!parent) return {};
-  const Vec2 min = parent->rect.Min() + parent->rect.Size() * anchorMin;
-  const Vec2 size = parent->rect.Size() * (anchorMax - anchorMin);
-  return {min.x, min.y, size.x, size.y};
+  return parent ? SpaceBetween(parent->rect, anchorMin, anchorMax) : Rect{};
 }
 
 void RectTransform::LayOut() {
@@ -97,7 +107,7 @@ void RectTransform::LayOut() {
   const Vec2 newOrigin = space.Min() + space.Size() * pivot;
   if (std::exchange(origin, newOrigin) != newOrigin) SetAnchoredPosition3D(anchored);
 
-  const Vec2 size = glm::max(space.Size() + sizeDelta, Vec2(0));
+  const Vec2 size = SizeIn(space, sizeDelta);
   const Rect newRect{-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
   if (hasLaidOut && rect == newRect) return;
   hasLaidOut = true;
