@@ -17,8 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+template <class Error = Engine::StorageError>
 [[noreturn]] void Refuse(const fs::path& path, std::error_code error) {
-  throw Engine::StorageError(fmt::format("{}: {}", path.string(), error.message()), error);
+  throw Error(fmt::format("{}: {}", path.string(), error.message()), error);
 }
 
 void Check(const fs::path& path, std::error_code error) {
@@ -43,8 +44,7 @@ auto Checked(const fs::path& path, Call call) {
 bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
 
 [[noreturn]] void Withheld(const fs::path& path, int number) {
-  const std::error_code error(number, std::generic_category());
-  throw Engine::AccessError(fmt::format("{}: {}", path.string(), error.message()), error);
+  Refuse<Engine::AccessError>(path, {number, std::generic_category()});
 }
 
 /// A missing file is no access error; whatever else fails is a file that refuses to be read.
