@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <fmt/core.h>
+#include <signal.h>
 
 namespace Korvalo::Launcher {
 namespace {
@@ -22,6 +23,17 @@ Engine::IVec2 ParseSize(const std::string& text) {
   if (isWellFormed && size == glm::clamp(size, smallestSide, largestSide)) return size;
   throw CLI::ValidationError("--size", fmt::format("\"{}\" is not WIDTHxHEIGHT, each from {} to {}",
                                                    text, smallestSide, largestSide));
+}
+
+/// A write beyond a limit on the size of files then fails as one on a full disk does, and is
+/// reported, instead of ending the program on the spot. A handler, unlike an ignored signal, is
+/// not handed on through exec: the programs that the game starts keep the usual end.
+void TakeFileSizeLimitsAsErrors() {
+  struct sigaction action {};
+  action.sa_handler = [](int) {};
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGXFSZ, &action, nullptr);
 }
 
 int Fail(const CLI::App& program, const std::exception& error, int status) {
@@ -48,9 +60,7 @@ void DeclareOptions(CLI::App& program, Options& options) {
 }
 
 int RunProgram(CLI::App& program, int argc, char** argv, const std::function<void()>& body) {
-  // A write beyond a limit on the size of files then fails as one on a full disk does, and is
-  // reported, instead of ending the program on the spot.
-  std::signal(SIGXFSZ, SIG_IGN);
+  TakeFileSizeLimitsAsErrors();
   try {
     program.parse(argc, argv);
     body();
