@@ -48,6 +48,7 @@ GameFolders::GameFolders(const Options& options)
     : content(OpenContent(options.contentDir)),
       data(OpenData(options.dataDir)),
       lock(data->FullPath("")) {
+  Systems::Save::SaveStore::RemoveLeftovers(*data);
   RequireWritable(*data);
 }
 

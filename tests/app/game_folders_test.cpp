@@ -67,6 +67,29 @@ TEST_F(GameFoldersTest, TheNextSaveFitsWhereItsLargestFileDoes) {
   }
 }
 
+TEST_F(GameFoldersTest, TheTemporaryFilesOfASaveCutShortGoBeforeTheProbeAndNothingElseDoes) {
+  const std::vector<std::string> kept{
+      "Save.dat",           "prefs.json", "Save.dat.unreadable", "analytics.jsonl",
+      "remote-config.json", "notes.tmp",  "DirectPath/a.dat"};
+  data.CreateFolder("DirectPath");
+  for (const std::string& file : kept) data.Write(file, "kept");
+  for (const bool isRefused : {true, false}) {
+    SCOPED_TRACE(isRefused ? "refused" : "let in");
+    // They would hold the last of the room that the probe looks for.
+    data.Write("Save.dat.tmp", std::string(5 << 10, 's'));
+    data.Write("prefs.json.tmp", std::string(7 << 10, 'p'));
+    if (isRefused) {
+      const Testing::FullDisk full(0);
+      EXPECT_ANY_THROW(GameFolders{options});
+    } else {
+      EXPECT_NO_THROW(GameFolders{options});
+    }
+    EXPECT_FALSE(data.Exists("Save.dat.tmp"));
+    EXPECT_FALSE(data.Exists("prefs.json.tmp"));
+    for (const std::string& file : kept) EXPECT_EQ(data.Read(file), "kept") << file;
+  }
+}
+
 TEST_F(GameFoldersTest, WhateverStandsAtTheProbesNameIsClearedAndNeverFollowed) {
   const std::string probe = data.FullPath("write-test.tmp");
   Platform::DiskStorage(folder.Path()).Write("outside", "the player's");

@@ -6,7 +6,7 @@
 namespace Korvalo::Engine {
 
 void Storage::ReplaceAtomically(std::string_view path, std::string_view bytes) {
-  const std::string temporary = std::string(path) + ".tmp";
+  const std::string temporary = TemporaryPathOf(path);
   Remove(temporary);
   try {
     Write(temporary, bytes);

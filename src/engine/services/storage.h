@@ -56,6 +56,8 @@ class Storage {
   /// and no temporary file is left to take the space. Whatever stands in the temporary file's
   /// place is removed first, never written through.
   void ReplaceAtomically(std::string_view path, std::string_view bytes);
+  /// Where ReplaceAtomically writes the new bytes of `path` before they take its place.
+  static std::string TemporaryPathOf(std::string_view path) { return std::string(path) + ".tmp"; }
 
   /// Whether `path` is relative and stays within the folder.
   static bool StaysInside(std::string_view path);

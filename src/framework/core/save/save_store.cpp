@@ -96,6 +96,16 @@ void SaveStore::RequireReadable(const Engine::Storage& data) {
   }
 }
 
+void SaveStore::RemoveLeftovers(Engine::Storage& data) {
+  for (const std::string_view path : saveFiles) {
+    try {
+      data.Remove(Engine::Storage::TemporaryPathOf(path));
+    } catch (const Engine::StorageError&) {
+      // The probe that follows finds out what the folder takes.
+    }
+  }
+}
+
 void SaveStore::ProveRoom(Engine::Storage& data, std::size_t bytes) {
   constexpr std::string_view probe = "write-test.tmp";
   try {

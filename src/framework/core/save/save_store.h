@@ -33,6 +33,10 @@ class SaveStore {
   /// their bytes (no permission, a failing disk). Such a file is not damaged: a game that started
   /// without it would set it aside, and its progress with it.
   static void RequireReadable(const Engine::Storage& data);
+  /// Removes what a save cut short may have left behind, the temporary files of its two files, and
+  /// nothing else; a probe clears its own. For a folder that no other game uses, before any probe,
+  /// which they would otherwise leave without room.
+  static void RemoveLeftovers(Engine::Storage& data);
   /// Writes `bytes` to a file of its own and flushes it, then removes it, also when that fails.
   /// Throws StorageError when the folder does not take them.
   static void ProveRoom(Engine::Storage& data, std::size_t bytes);
