@@ -40,10 +40,12 @@ GameRun::GameRun(Engine::Services services, Engine::LaunchOptions options)
         fmt::format("The save cannot be read, and is left as it is: {}", *withheld));
   }
   // Where the next save may not fit, or there is none yet, the first one comes as soon as the level
-  // has loaded: the player then sees from the start whether progress can be saved.
-  if (!Systems::Save::SaveStore::HasRoomForNextSave(*app.GetServices().data)) {
-    app.Tasks().Start(SaveOnceTheLevelHasLoaded());
-  }
+  // has loaded: the player then sees from the start whether progress can be saved. Until then
+  // nothing else may take what room there is.
+  const std::optional<bool> hasRoom =
+      Systems::Save::SaveStore::HasRoomForNextSave(*app.GetServices().data);
+  app.GetServices().saveRoom->isShort = hasRoom == false;
+  if (!hasRoom.value_or(false)) app.Tasks().Start(SaveOnceTheLevelHasLoaded());
   // As a phone does. The save system counts on it, and passes over the first resume notice.
   app.SetPaused(false);
 }

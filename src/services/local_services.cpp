@@ -7,7 +7,7 @@ namespace Korvalo::Local {
 
 LocalServices InstallLocalServices(Engine::Application& app) {
   Engine::Services& services = app.GetServices();
-  const auto log = std::make_shared<AnalyticsLog>(services.data);
+  const auto log = std::make_shared<AnalyticsLog>(services.data, services.saveRoom);
   LocalServices local{std::make_shared<LocalAdverts>(app), std::make_shared<LocalStoreReview>(log)};
 
   services.adverts = local.adverts;

@@ -48,7 +48,8 @@ TEST_F(GameFoldersTest, OnlyAFolderThatTakesNothingIsRefused) {
 
 TEST_F(GameFoldersTest, TheNextSaveFitsWhereItsLargestFileDoes) {
   using Systems::Save::SaveStore;
-  EXPECT_FALSE(SaveStore::HasRoomForNextSave(data)) << "There is no save to measure yet.";
+  EXPECT_EQ(SaveStore::HasRoomForNextSave(data), std::nullopt)
+      << "There is no save to measure yet.";
   data.Write("Save.dat", std::string(5 << 10, 's'));
   data.Write("prefs.json", std::string(7 << 10, 'p'));
   for (const auto& [room, fits] : {std::pair{7 << 10, true}, {(7 << 10) - 1, false}}) {

@@ -3,6 +3,7 @@
 #include "engine/serializer/serializer.h"
 #include "support/failing_storage.h"
 #include "support/play_test.h"
+#include "support/small_disk.h"
 
 namespace Korvalo {
 namespace {
@@ -143,6 +144,74 @@ TEST_F(UnsavedProgressTest, AQuitWhilePausedTriesAFailedSaveAgain) {
   disk->FailAt(0, /*fromThenOn=*/true);
   game.Quit();
   EXPECT_FALSE(disk->HasFailed());
+}
+
+/// A grown factory on a small disk, with a log of analytics that any line takes a new page for.
+class SmallDiskTest : public Testing::PlayTest {
+ protected:
+  SmallDiskTest() {
+    game.options.isEditor = true;
+    game.services.data = disk;
+    Start();
+    for (int press = 0; press < 4; ++press) Buy(fmt::format("Press{}Unlock", press));
+    game.Quit();
+    disk->Write("analytics.jsonl", std::string(2 * Testing::SmallDisk::pageSize, '\n'));
+  }
+
+  bool LogsAnalytics() { return disk->Size("analytics.jsonl") > 2 * Testing::SmallDisk::pageSize; }
+
+  bool ShowsTheNotice() {
+    return std::ranges::any_of(game.Look().texts, [](const std::string& text) {
+      return text.starts_with("Your progress cannot be saved");
+    });
+  }
+
+  /// Writing errors, and no more than one warning of dropped analytics. A resume may read back the
+  /// copy that stayed in memory.
+  void ExpectWritingErrors() {
+    const std::vector<std::string> problems = TakeProblems();
+    EXPECT_THAT(problems, Contains(StartsWith("Writing error: ")));
+    EXPECT_LE(
+        std::ranges::count_if(problems,
+                              [](const std::string& problem) {
+                                return problem.starts_with("Analytics events are being dropped");
+                              }),
+        1);
+    EXPECT_THAT(problems, Each(AnyOf(StartsWith("Writing error: "), HasSubstr("its copy"),
+                                     StartsWith("Analytics events are being dropped: the save"))));
+  }
+
+  const std::shared_ptr<Testing::SmallDisk> disk = std::make_shared<Testing::SmallDisk>();
+};
+
+TEST_F(SmallDiskTest, WhileTheSaveMayLackRoomNoAnalyticsLineTakesAnyUntilASaveLandsInFull) {
+  // Room for the file, which then keeps the progress, but not for the larger copy beside it.
+  const std::string lastSave = disk->Read("Save.dat");
+  ASSERT_LT(disk->Size("Save.dat"), disk->Size("prefs.json"));
+  disk->LeaveFree(Testing::SmallDisk::PagesOf(disk->Size("Save.dat")));
+  Start();
+  Buy("Press4Unlock");
+  game.Run(Systems::Save::SaveSystem::HIBRIT_SAVE_DURATION);
+  EXPECT_FALSE(ShowsTheNotice());
+  EXPECT_FALSE(LogsAnalytics());
+  EXPECT_TRUE(disk->Read("Save.dat") != lastSave) << "The file has not kept the progress.";
+  ExpectWritingErrors();
+
+  disk->LeaveFree(20);  // The player makes room.
+  game.Pause();
+  game.Resume();
+  Buy("Press5Unlock");
+  EXPECT_TRUE(LogsAnalytics());
+
+  // A save that fails for want of room holds them back too, though the launch found enough.
+  disk->LeaveFree(0);
+  game.Pause();
+  game.Resume();
+  const std::size_t logged = disk->Size("analytics.jsonl");
+  Buy("Press6Unlock");
+  EXPECT_TRUE(ShowsTheNotice());
+  EXPECT_EQ(disk->Size("analytics.jsonl"), logged);
+  ExpectWritingErrors();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ struct Services {
 
   /// The player's data directory.
   std::shared_ptr<Storage> data = std::make_shared<MemoryStorage>();
+  std::shared_ptr<SaveRoom> saveRoom = std::make_shared<SaveRoom>();
   /// What ships with the game.
   std::shared_ptr<const Storage> content = std::make_shared<MemoryStorage>();
 

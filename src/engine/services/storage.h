@@ -63,4 +63,11 @@ class Storage {
   static bool StaysInside(std::string_view path);
 };
 
+/// Whether the next save may find too little room in the data directory: the launch measured too
+/// little for it, or a save has failed for want of it. The save keeps it; whatever else writes
+/// there holds back while it is short, since the save comes first.
+struct SaveRoom {
+  bool isShort = false;
+};
+
 }  // namespace Korvalo::Engine

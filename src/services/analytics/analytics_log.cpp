@@ -22,6 +22,7 @@ Json ToJson(Engine::AnalyticsParameters parameters) {
 
 void AnalyticsLog::Record(std::string_view service, std::string_view event,
                           std::optional<int> level, Engine::AnalyticsParameters parameters) {
+  if (saveRoom && saveRoom->isShort) return Drop("the save needs the room that is left");
   const Json entry{{"service", service},
                    {"event", event},
                    {"level", level ? Json(*level) : Json()},
@@ -30,9 +31,13 @@ void AnalyticsLog::Record(std::string_view service, std::string_view event,
     Append(entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
     isFailing = false;
   } catch (const Engine::StorageError& error) {
-    if (!std::exchange(isFailing, true)) {
-      Engine::Log::Warning("Analytics events are being dropped: {}", error.what());
-    }
+    Drop(error.what());
+  }
+}
+
+void AnalyticsLog::Drop(std::string_view reason) {
+  if (!std::exchange(isFailing, true)) {
+    Engine::Log::Warning("Analytics events are being dropped: {}", reason);
   }
 }
 

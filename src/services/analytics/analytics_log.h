@@ -18,16 +18,21 @@ class AnalyticsLog {
   static constexpr std::string_view previousFileName = "analytics.jsonl.1";
   static constexpr std::size_t sizeLimit = std::size_t{1024} * 1024;
 
-  explicit AnalyticsLog(std::shared_ptr<Engine::Storage> data) : data(std::move(data)) {}
+  AnalyticsLog(std::shared_ptr<Engine::Storage> data,
+               std::shared_ptr<const Engine::SaveRoom> saveRoom = {})
+      : data(std::move(data)), saveRoom(std::move(saveRoom)) {}
 
-  /// An event that cannot be written is dropped, with a warning for the first of a series.
+  /// An event that cannot be written, or that would take room the save may need, is dropped, with
+  /// a warning for the first of a series.
   void Record(std::string_view service, std::string_view event, std::optional<int> level = {},
               Engine::AnalyticsParameters parameters = {});
 
  private:
   void Append(std::string_view line);
+  void Drop(std::string_view reason);
 
   std::shared_ptr<Engine::Storage> data;
+  std::shared_ptr<const Engine::SaveRoom> saveRoom;  // None: the save needs no room kept for it.
   bool isFailing = false;
 };
 

@@ -48,5 +48,21 @@ TEST_F(AnalyticsLogTest, AFailingDiskCostsOneWarningAndOnlyTheEventsOfThatTime) 
   EXPECT_THAT(disk->Read("analytics.jsonl"), ::testing::HasSubstr("kept"));
 }
 
+TEST_F(AnalyticsLogTest, NoEventTakesTheRoomThatTheSaveMayNeedAndOneWarningSaysSo) {
+  const auto room = std::make_shared<Engine::SaveRoom>();
+  AnalyticsLog log(data, room);
+  room->isShort = true;
+  log.Record("social", "lost");
+  log.Record("social", "lost");
+  EXPECT_FALSE(data->Exists("analytics.jsonl"));
+  EXPECT_THAT(TakeProblems(), ::testing::ElementsAre(::testing::HasSubstr("the save needs")));
+
+  room->isShort = false;
+  log.Record("social", "kept");
+  EXPECT_EQ(data->Read("analytics.jsonl"),
+            R"({"service":"social","event":"kept","level":null,"params":{}})"
+            "\n");
+}
+
 }  // namespace
 }  // namespace Korvalo::Local

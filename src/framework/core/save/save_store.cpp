@@ -66,7 +66,7 @@ bool IsWithoutRoom(const std::exception& failure) {
 }
 
 std::string PlainReason(const std::exception& failure) {
-  if (IsWithoutRoom(failure)) return "no space left";
+  if (IsWithoutRoom(failure)) return std::string(noRoomReason);
   if (CodeOf(failure) == std::errc::no_such_file_or_directory) return "the folder is missing";
   return "the folder cannot be written";
 }
@@ -125,13 +125,13 @@ void SaveStore::ProveRoom(Engine::Storage& data, std::size_t bytes) {
   }
 }
 
-bool SaveStore::HasRoomForNextSave(Engine::Storage& data) {
+std::optional<bool> SaveStore::HasRoomForNextSave(Engine::Storage& data) {
   std::size_t largest = 0;
   try {
     for (const std::string_view path : saveFiles) {
       if (data.Exists(path)) largest = std::max(largest, data.Size(path));
     }
-    if (largest == 0) return false;
+    if (largest == 0) return std::nullopt;
     // One beyond what a start reads would be set aside, not written again.
     ProveRoom(data, std::min(largest, Engine::largestDocument));
     return true;

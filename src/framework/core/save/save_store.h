@@ -18,6 +18,8 @@ using DirectWritables = std::map<std::string, std::shared_ptr<IDirectWritable>, 
 bool IsWithoutRoom(const std::exception& failure);
 /// Why a save did not reach the disk, in a few words that a player understands.
 std::string PlainReason(const std::exception& failure);
+/// What PlainReason says of a failure for want of room.
+inline constexpr std::string_view noRoomReason = "no space left";
 
 /// The two places where a save lies: its file, and its copy in the stored preferences. A failure
 /// of the disk is logged and survived.
@@ -41,8 +43,8 @@ class SaveStore {
   /// Throws StorageError when the folder does not take them.
   static void ProveRoom(Engine::Storage& data, std::size_t bytes);
   /// Whether the folder takes the next save, which writes each of its files anew beside the last
-  /// one before that goes: as large as the largest of them now. False when there are none yet.
-  static bool HasRoomForNextSave(Engine::Storage& data);
+  /// one before that goes: as large as the largest of them now. None when there are none yet.
+  static std::optional<bool> HasRoomForNextSave(Engine::Storage& data);
   static std::string GetDirectWriteablePath(std::string_view key);
 
   /// The newer of the two that can be decoded and hold anything; empty when neither does. Throws

@@ -234,6 +234,9 @@ bool SaveSystem::SaveToDisk() {
     return false;
   }
   const std::optional<std::string> unsavedCopy = Disk().Flush();
+  // Either place that lacked room will lack it again, unless nothing else takes what is left.
+  Application::Current().GetServices().saveRoom->isShort =
+      unsavedFile == noRoomReason || unsavedCopy == noRoomReason;
   // A start takes the newer of the two, so either one keeps the progress.
   Report(unsavedFile && unsavedCopy ? std::move(unsavedFile) : std::nullopt);
   return true;
