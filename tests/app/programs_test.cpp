@@ -247,7 +247,9 @@ INSTANTIATE_TEST_SUITE_P(WindowTest, EndingSignalTest, ::testing::Values(SIGTERM
                          });
 
 TEST_F(WindowTest, AGameWhoseLastSaveFailsEndsWithAFailureAndSaysSo) {
-  ASSERT_TRUE(Until([this] { return Logged("app_activated"); }));  // Its launch has written all.
+  // What its launch writes last: with a save that fits, nothing follows the banner's first
+  // impression until play.
+  ASSERT_TRUE(Until([this] { return Logged("custom_ad_impression"); }));
   fs::remove_all(folder / "data");
   player->Signal(SIGTERM);
   EXPECT_EQ(player->Wait(), 1);

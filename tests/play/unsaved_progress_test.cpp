@@ -120,6 +120,8 @@ TEST_F(UnsavedProgressTest, WhereTheNextSaveMayNotFitItComesOnceTheLevelHasLoade
   Launch();
   game.Kill();
   const auto firstSave = Engine::Deserialize(data->Read("Save.dat")).values;
+  // The factory's objects enter theirs only as the level loads.
+  EXPECT_TRUE(firstSave.contains("Factory_Press0Offer_unlocked"));
   EXPECT_TRUE(firstSave.contains("Korva.BandSystem.MoneyRollCount"));
   disk->journal.clear();
   Launch();
