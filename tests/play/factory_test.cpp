@@ -180,32 +180,51 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
     return values;
   }
 
-  /// Of each button in the world that a tap reaches anywhere on it, the price whose rectangle a
-  /// panel of the screen reaches over, with the panel's name.
+  /// The middle half of the price's height, where its figures stand, as a screenshot shows it.
+  Button SeenFigures(const Papermint::Upgradables::WorldUIButton& button) {
+    const Engine::RectTransform& price = *button.PriceRect();
+    Engine::Rect rect = price.GetRect();
+    rect.y += rect.height / 4;
+    rect.height /= 2;
+    return SeenBox(button.Owner().Name(), price.GetTransform().LocalToWorld(), rect);
+  }
+
+  /// Of each button in the world, the price whose figures a panel of the screen reaches over while
+  /// a tap reaches the button anywhere on it, with the panel's name; and the button that refuses a
+  /// tap on its middle while its figures are on the screen and clear of every panel.
   std::set<std::string> HiddenPrices() {
     Engine::Application& app = game.App();
     auto& input = *app.Scenes().Find<Papermint::Inputs::WorldUI_InputHandler>();
-    const std::vector<std::pair<std::string, Engine::Rect>> panels = ScreenPanels(app);
+    std::vector<Button> panels;
+    for (const auto& [panel, rect] : ScreenPanels(app)) {
+      const Vec2 top = Drive::Flipped(rect.Max(), app);
+      panels.push_back({panel, Vec2(rect.Center().x, top.y + rect.height / 2), rect.Size()});
+    }
+    const Vec2 screen = game.device->screen.size;
     std::set<std::string> hidden;
     for (auto* button : app.Scenes().FindAll<Papermint::Upgradables::WorldUIButton>()) {
-      const Engine::RectTransform& price = *button->PriceRect();
-      const Button seen =
-          SeenBox(button->Owner().Name(), price.GetTransform().LocalToWorld(), price.GetRect());
+      const Button seen = SeenFigures(*button);
       const Button plate = SeenBox(button->Owner().Name(), button->GetTransform().LocalToWorld(),
                                    button->Owner().Require<Engine::RectTransform>().GetRect());
       const auto isTapped = [&](Vec2 share) {
         const Vec2 point = Drive::Flipped(plate.center + (share - 0.5F) * plate.size, app);
         return input.ClickableAt(point).Get() == button;
       };
-      std::optional<bool> tappable;  // Found out only where a panel reaches over the price.
-      for (const auto& [panel, rect] : panels) {
-        const Vec2 top = Drive::Flipped(rect.Max(), app);
-        const Button area{panel, Vec2(rect.Center().x, top.y + rect.height / 2), rect.Size()};
+      std::optional<bool> tappable;  // Found out only where a panel reaches over the figures.
+      for (const Button& area : panels) {
         if (!Touch(seen, area)) continue;
         for (int i = 0; i < 25 && !tappable.value_or(false); ++i) {
           tappable = isTapped(Vec2(i % 5, i / 5) / 4.0F);
         }
-        if (*tappable) hidden.insert(seen.name + "'s price under " + panel);
+        if (*tappable) hidden.insert(seen.name + "'s price under " + area.name);
+      }
+      const bool onScreen =
+          glm::all(glm::greaterThanEqual(seen.center - seen.size / 2.0F, Vec2(0))) &&
+          glm::all(glm::lessThanEqual(seen.center + seen.size / 2.0F, screen));
+      // Only where a tap on its middle reaches it, not a screen button or another tag.
+      if (!tappable.has_value() && onScreen && TakerAt(plate.center) == seen.name &&
+          !isTapped(Vec2(0.5F))) {
+        hidden.insert(seen.name + " refuses a tap with its price in view");
       }
     }
     return hidden;
@@ -394,6 +413,23 @@ TEST_P(FactoryLayoutTest, TagsAndBadgesStandClearOfEachOtherAndOfTheScreensButto
   SCOPED_TRACE("with the save's notice");
   ShowTheSaveNotice();
   ExpectClearAlongTheLine();
+}
+
+// The notice stands over the line's top row, where the presses on offer are from the fourth band
+// on in a tall window, and the counters are over it with the second and third in a wide one.
+TEST_P(FactoryLayoutTest, PressesOnOfferTakeTapsWhileTheirPricesShowBesideTheSaveNotice) {
+  game.device->screen = Engine::Screen::Whole(GetParam());
+  Start();
+  ShowTheSaveNotice();
+  ExpectClearAlongTheLine();
+  for (int band = 1; band < bandCount; ++band) {
+    SCOPED_TRACE(fmt::format("with {} bands", band + 1));
+    OpenBand(band);
+    ExpectClearAlongTheLine();
+  }
+  // The purchases' lines cannot be written either.
+  EXPECT_THAT(TakeProblems(),
+              ::testing::Each(::testing::StartsWith("Analytics events are being dropped: ")));
 }
 
 TEST_P(FactoryLayoutTest, ATapOnAPanelOfTheScreenBuysNothingInTheWorldBehindIt) {

@@ -127,7 +127,7 @@ Button Driver::Locate(std::string_view name) {
   throw Refusal(fmt::format("There is no active button named \"{}\"", name));
 }
 
-// Not when a panel of the screen stands over its middle or its price.
+// Not when a panel of the screen stands over its middle or the figures of its price.
 bool Driver::TakesTapAt(std::string_view name, Engine::Vec2 point) {
   auto* input = App().Scenes().Find<Papermint::Inputs::WorldUI_InputHandler>();
   if (!input) return true;

@@ -79,6 +79,9 @@ struct Line {
   Engine::Color color = Colors::ink;
 };
 
+// A line is 1.3 sizes tall. That leaves a margin above and below the capitals, over which the input
+// handler lets a panel of the screen reach without keeping a price from its taps; in a tighter line
+// such a panel would hide the tops of the figures.
 Engine::Text& AddLine(SceneObject& button, std::string name, std::string text, const Line& line) {
   const auto layout = Engine::Layout::Centered({line.right - line.left, line.size * 1.3F},
                                                {(line.left + line.right) / 2, line.y});

@@ -42,9 +42,13 @@ Engine::Handle<IClickable> WorldUI_InputHandler::ClickableAt(Engine::Vec2 positi
   return nullptr;
 }
 
-// A touch there, and at each point of the price that is on the screen, would reach the world. A
-// grid of three by three finds every panel and button that is wider than half the price and taller
-// than half its height, as all on the screen are.
+// A touch there, and at each point of the price's figures that is on the screen, would reach the
+// world. The figures are set centred on their capitals, which fill a little more than the middle
+// half of the price's rectangle; the rest is margin, into which only the tips of a few glyphs
+// reach. A panel over the margin alone, as the save's notice is over the top row of tags in a tall
+// window, leaves the price readable. A grid of three by three over that middle half finds every
+// panel and button wider than half the price and taller than a quarter of it, as all on the screen
+// are.
 bool WorldUI_InputHandler::IsPriceInView(const IClickable& clickable, const Engine::Camera& camera,
                                          Engine::Vec2 position) {
   const Engine::RectTransform* price = clickable.PriceRect();
@@ -55,7 +59,7 @@ bool WorldUI_InputHandler::IsPriceInView(const IClickable& clickable, const Engi
   const Engine::Vec2 screen = App().GetScreen().size;
   const Engine::Rect& rect = price->GetRect();
   for (const float across : {0.0F, 0.5F, 1.0F}) {
-    for (const float up : {0.0F, 0.5F, 1.0F}) {
+    for (const float up : {0.25F, 0.5F, 0.75F}) {
       const Engine::Vec3 local(rect.Min() + rect.Size() * Engine::Vec2(across, up), 0);
       const Engine::Vec2 point(camera.WorldToScreenPoint(
           Engine::TransformPoint(price->GetTransform().LocalToWorld(), local)));

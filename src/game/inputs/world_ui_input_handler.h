@@ -9,8 +9,9 @@ namespace Korvalo::Papermint::Inputs {
 /// Clicks a world button when a touch both begins and ends on it.
 class WorldUI_InputHandler final : public Engine::Component {
  public:
-  /// None unless the nearest collider under the screen point is a button's, and none of the
-  /// button's price is hidden under the screen's panels or buttons, which would take a touch there.
+  /// None unless the nearest collider under the screen point is a button's, and none of the figures
+  /// of the button's price is hidden under the screen's panels or buttons, which would take a touch
+  /// there; a panel may reach over the margin around them.
   Engine::Handle<IClickable> ClickableAt(Engine::Vec2 position);
 
  private:
