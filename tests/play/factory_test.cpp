@@ -185,7 +185,7 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
   std::set<std::string> HiddenPrices() {
     Engine::Application& app = game.App();
     auto& input = *app.Scenes().Find<Papermint::Inputs::WorldUI_InputHandler>();
-    const std::vector<std::pair<std::string, Engine::Rect>> panels = ScreenPanels(app);
+    const std::vector<ScreenPanel> panels = ScreenPanels(app);
     std::set<std::string> hidden;
     for (auto* button : app.Scenes().FindAll<Papermint::Upgradables::WorldUIButton>()) {
       const Engine::RectTransform& price = *button->PriceRect();
@@ -198,14 +198,15 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
         return input.ClickableAt(point).Get() == button;
       };
       std::optional<bool> tappable;  // Found out only where a panel reaches over the price.
-      for (const auto& [panel, rect] : panels) {
+      for (const ScreenPanel& panel : panels) {
+        const Engine::Rect& rect = panel.bounds;
         const Vec2 top = Drive::Flipped(rect.Max(), app);
-        const Button area{panel, Vec2(rect.Center().x, top.y + rect.height / 2), rect.Size()};
+        const Button area{panel.name, Vec2(rect.Center().x, top.y + rect.height / 2), rect.Size()};
         if (!Touch(seen, area)) continue;
         for (int i = 0; i < 25 && !tappable.value_or(false); ++i) {
           tappable = isTapped(Vec2(i % 5, i / 5) / 4.0F);
         }
-        if (*tappable) hidden.insert(seen.name + "'s price under " + panel);
+        if (*tappable) hidden.insert(seen.name + "'s price under " + panel.name);
       }
     }
     return hidden;
@@ -410,11 +411,11 @@ TEST_P(FactoryLayoutTest, ATapOnAPanelOfTheScreenBuysNothingInTheWorldBehindIt) 
   int taps = 0;
   for (float z = limits.minZ; z < limits.maxZ + 1; z += 1) {
     PanTo(z);
-    for (const auto& [panel, rect] : ScreenPanels(game.App())) {
+    for (const ScreenPanel& panel : ScreenPanels(game.App())) {
       for (const Vec2 share : {Vec2(0.1F, 0.2F), Vec2(0.5F), Vec2(0.9F, 0.8F)}) {
-        const Vec2 point = Drive::Flipped(rect.Min() + rect.Size() * share, game.App());
-        SCOPED_TRACE(
-            fmt::format("{} at {:.0f}, {:.0f} with the camera at {}", panel, point.x, point.y, z));
+        const Vec2 point = Drive::Flipped(panel.At(share), game.App());
+        SCOPED_TRACE(fmt::format("{} at {:.0f}, {:.0f} with the camera at {}", panel.name, point.x,
+                                 point.y, z));
         game.Down(point);
         game.Up(point);
         ++taps;

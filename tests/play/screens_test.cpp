@@ -363,14 +363,18 @@ TEST_F(ScreensTest, ATouchThatMissesTheButtonsAndThePanelsReachesTheFactoryAndOn
       const auto covers = [point](const auto& each) { return each.second.Contains(point); };
       if (std::ranges::any_of(buttons, covers)) continue;
       const Engine::Component* receiver = Canvases().ReceiverAt(point);
-      if (std::ranges::any_of(panels, covers)) {
-        ASSERT_EQ(receiver, nullptr) << point.x << ", " << point.y;
-      } else {
+      const auto panel =
+          std::ranges::find_if(panels, [point](const auto& each) { return each.Covers(point); });
+      const auto isBeside = [point](const auto& each) { return each.bounds.Contains(point); };
+      if (panel != panels.end()) {
+        ASSERT_EQ(receiver, nullptr) << panel->name << " at " << point.x << ", " << point.y;
+      } else if (std::ranges::none_of(panels, isBeside)) {  // A tilted panel's corners are left.
         ASSERT_TRUE(dynamic_cast<const Systems::Input::InputCanvas*>(receiver))
             << point.x << ", " << point.y;
       }
     }
   };
+  game.options.isEditor = true;  // An offer starts without its video.
   Launch();
   check();
 
@@ -381,6 +385,12 @@ TEST_F(ScreensTest, ATouchThatMissesTheButtonsAndThePanelsReachesTheFactoryAndOn
   toast->ShowPanel("Hello");
   game.Run(0.5);
   EXPECT_TRUE(game.Look().Shows("Hello"));
+  check();
+
+  // The income's offer opens with the third press, and its boost hangs a badge beside the income.
+  for (const char* press : {"Press0Unlock", "Press1Unlock", "Press2Unlock"}) Buy(press);
+  Press("IncomeOffer");
+  ASSERT_TRUE(game.Look().Shows("BOOST"));
   check();
 }
 
