@@ -12,7 +12,9 @@
 #include "engine/stage/camera.h"
 #include "engine/stage/stage.h"
 #include "engine/stage/world_text.h"
+#include "engine/ui/canvases.h"
 #include "framework/publishing/events/machine_events.h"
+#include "framework/ui/input/input_canvas.h"
 #include "game/camera_controllers/camera_controller.h"
 #include "game/inputs/world_ui_input_handler.h"
 #include "game/upgradables/print_machine_upgrade_button.h"
@@ -188,9 +190,13 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
     const std::vector<ScreenPanel> panels = ScreenPanels(app);
     std::set<std::string> hidden;
     for (auto* button : app.Scenes().FindAll<Papermint::Upgradables::WorldUIButton>()) {
-      const Engine::RectTransform& price = *button->PriceRect();
+      const Engine::RectTransform* price = PriceOf(*button);
+      if (!price) {
+        ADD_FAILURE() << button->Owner().Name() << " shows no price.";
+        continue;
+      }
       const Button seen =
-          SeenBox(button->Owner().Name(), price.GetTransform().LocalToWorld(), price.GetRect());
+          SeenBox(button->Owner().Name(), price->GetTransform().LocalToWorld(), price->GetRect());
       const Button plate = SeenBox(button->Owner().Name(), button->GetTransform().LocalToWorld(),
                                    button->Owner().Require<Engine::RectTransform>().GetRect());
       const auto isTapped = [&](Vec2 share) {
@@ -210,6 +216,62 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
       }
     }
     return hidden;
+  }
+
+  /// The text that a world button's template names its price: on a tag the amount, on a badge the
+  /// word that stands for it. It is found by its name, whatever the button tells the input of it.
+  static const Engine::RectTransform* PriceOf(const Papermint::Upgradables::WorldUIButton& button) {
+    const Engine::SceneObject* word = button.Owner().FindDescendant("Price");
+    return word ? &word->Require<Engine::RectTransform>() : nullptr;
+  }
+
+  /// Moves the camera, as no player can, so that it sees a point in the world at that point of the
+  /// screen, from the top left. It keeps its direction and how far ahead of it the point stands.
+  void SeeAt(Vec3 world, Vec2 fromTopLeft) {
+    const Engine::Camera& camera = *game.App().GetStage().camera;
+    Engine::Transform& pose = camera.GetTransform();
+    const Vec3 direction =
+        camera.ScreenPointToRay(Drive::Flipped(fromTopLeft, game.App())).direction;
+    const float ahead = glm::dot(world - pose.Position(), pose.Forward());
+    pose.SetPosition(world - direction * (ahead / glm::dot(direction, pose.Forward())));
+  }
+
+  /// The point of the button's plate that lies that share of its width from its middle, as seen.
+  Vec2 PlatePoint(const Papermint::Upgradables::WorldUIButton& button, float share) {
+    const Button plate = SeenBox(button.Owner().Name(), button.GetTransform().LocalToWorld(),
+                                 button.Owner().Require<Engine::RectTransform>().GetRect());
+    return plate.center + Vec2(share * plate.size.x, 0);
+  }
+
+  /// Moves the camera, as no player can, so that a panel of the screen reaches from the side over a
+  /// quarter of the button's price, at the height of the panel's middle, where the far end of the
+  /// plate then stands clear of the screen. Returns where on that end to tap, as a share of the
+  /// plate's width from its middle; none where no panel leaves room for the plate beside it.
+  std::optional<float> StandPriceUnderAPanel(const Papermint::Upgradables::WorldUIButton& button) {
+    Engine::Application& app = game.App();
+    const Engine::RectTransform& price = *PriceOf(button);
+    const Engine::Rect rect = price.GetRect();
+    const Engine::Mat4 toWorld = price.GetTransform().LocalToWorld();
+    const Button seen = SeenBox("price", toWorld, rect);
+    for (const ScreenPanel& panel : ScreenPanels(app)) {
+      // The panel's left edge over the price's right end, or its right edge over the left end.
+      for (const float side : {-1.0F, 1.0F}) {
+        const Vec2 edge =
+            Drive::Flipped(panel.bounds.Center() + Vec2(side * panel.bounds.width / 2, 0), app);
+        const Vec2 end = seen.center - Vec2(side * seen.size.x / 2, 0);
+        const Vec2 shift = edge - Vec2(side * seen.size.x / 4, 0) - end;
+        const float share = side * 0.4F;
+        const Vec2 spot = Drive::Flipped(PlatePoint(button, share) + shift, app);
+        if (!app.GetScreen().safeArea.Contains(spot) ||
+            !dynamic_cast<const Systems::Input::InputCanvas*>(app.GetCanvases().ReceiverAt(spot))) {
+          continue;
+        }
+        const float endX = side > 0 ? rect.Min().x : rect.Max().x;
+        SeeAt(Vec3(Engine::TransformPoint(toWorld, Vec3(endX, rect.Center().y, 0))), end + shift);
+        return share;
+      }
+    }
+    return std::nullopt;
   }
 
   /// Those of which any part is on the screen.
@@ -425,6 +487,47 @@ TEST_P(FactoryLayoutTest, ATapOnAPanelOfTheScreenBuysNothingInTheWorldBehindIt) 
     }
   }
   EXPECT_GT(taps, 100);
+}
+
+TEST_P(FactoryLayoutTest, ATagOrBadgeTakesNoTapWhileAPanelOfTheScreenReachesOverItsPrice) {
+  game.device->screen = Engine::Screen::Whole(GetParam());
+  Start();
+  Buy("Press0Unlock");
+  const std::vector<PrintMachineUpgradeButton*> arms =
+      game.App().Scenes().FindAll<PrintMachineUpgradeButton>();
+  const auto found =
+      std::ranges::find(arms, "Press0Arm0Levels", [](auto* each) { return each->Owner().Name(); });
+  ASSERT_NE(found, arms.end());
+  PrintMachineUpgradeButton& arm = **found;
+  Engine::Transform& camera = game.App().GetStage().camera->GetTransform();
+  int clicks = 0;
+  using Papermint::Upgradables::WorldUIButton;
+  for (WorldUIButton* button : std::array<WorldUIButton*, 2>{arm.upgradeWorldUIButton.Get(),
+                                                             arm.rewardedWorldUIButton.Get()}) {
+    const std::string& name = button->Owner().Name();
+    SCOPED_TRACE(name);
+    const bool isBadge = button == arm.rewardedWorldUIButton.Get();
+    OfferFreeLevels(std::array{&arm}, isBadge);
+    if (!isBadge) game.Grant(1e30);  // Money would take the badge back.
+    clicks = 0;
+    button->clicked.Add(*button, [&clicks] { ++clicks; });
+    const auto tap = [&](Vec2 point) {
+      ASSERT_EQ(TakerAt(point), name) << point.x << ", " << point.y;
+      game.Down(point);
+      game.Up(point);
+    };
+
+    PanTo(button->GetTransform().Position().z);
+    const Vec3 inView = camera.Position();
+    const std::optional<float> share = StandPriceUnderAPanel(*button);
+    ASSERT_TRUE(share) << "No panel leaves room beside it.";
+    tap(PlatePoint(*button, *share));
+    EXPECT_EQ(clicks, 0);
+
+    camera.SetPosition(inView);  // Where the same point of the plate is tapped, and takes it.
+    tap(PlatePoint(*button, *share));
+    EXPECT_EQ(clicks, 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryLayoutTest,
