@@ -22,6 +22,7 @@
 #include "support/event_spy.h"
 #include "support/failing_storage.h"
 #include "support/play_test.h"
+#include "support/windows.h"
 
 namespace Korvalo::Testing {
 namespace {
@@ -102,12 +103,11 @@ class FactoryTest : public PlayTest {
   }
 };
 
-class FactoryButtonsTest : public FactoryTest,
-                           public ::testing::WithParamInterface<Engine::IVec2> {};
+class FactoryButtonsTest : public FactoryTest, public ::testing::WithParamInterface<Window> {};
 
 TEST_P(FactoryButtonsTest, AreLargeApartAndWithinReachAtEveryBandCount) {
   constexpr std::array bought = {0, 1, 2, 3, 5, 6, 7};  // One stays on offer between two others.
-  game.device->screen = Engine::Screen::Whole(GetParam());
+  game.device->screen = GetParam().screen;
   Start();
   ExpectUsableButtons();
   for (const int press : bought) Buy(fmt::format("Press{}Unlock", press));
@@ -121,13 +121,14 @@ TEST_P(FactoryButtonsTest, AreLargeApartAndWithinReachAtEveryBandCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryButtonsTest,
-                         ::testing::Values(Engine::IVec2(540, 960), Engine::IVec2(1080, 2400),
-                                           Engine::IVec2(960, 540), Engine::IVec2(1280, 720),
-                                           Engine::IVec2(1200, 500)));
+                         ::testing::Values(Window::Whole({540, 960}), Window::Whole({1080, 2400}),
+                                           Window::Whole({960, 540}), Window::Whole({1280, 720}),
+                                           Window::Whole({1200, 500})),
+                         ByWindow);
 
 /// Rewarded videos are ready to start, and no interstitial comes in between. Saves may be made to
 /// fail, which shows their notice.
-class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterface<Engine::IVec2> {
+class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterface<Window> {
  protected:
   FactoryLayoutTest() {
     game.options.isEditor = false;
@@ -415,7 +416,7 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
 };
 
 TEST_P(FactoryLayoutTest, TagsAndBadgesStandClearOfEachOtherAndOfTheScreensButtonsAlongTheLine) {
-  game.device->screen = Engine::Screen::Whole(GetParam());
+  game.device->screen = GetParam().screen;
   Start();
   ExpectClearAlongTheLine();
   for (int press = 0; press < pressCount; ++press) Buy(fmt::format("Press{}Unlock", press));
@@ -460,7 +461,7 @@ TEST_P(FactoryLayoutTest, TagsAndBadgesStandClearOfEachOtherAndOfTheScreensButto
 }
 
 TEST_P(FactoryLayoutTest, ATapOnAPanelOfTheScreenBuysNothingInTheWorldBehindIt) {
-  game.device->screen = Engine::Screen::Whole(GetParam());
+  game.device->screen = GetParam().screen;
   Start();
   // The last presses stay on offer, with their tags at the top of the view.
   for (int press = 0; press < pressCount - 2; ++press) Buy(fmt::format("Press{}Unlock", press));
@@ -490,7 +491,7 @@ TEST_P(FactoryLayoutTest, ATapOnAPanelOfTheScreenBuysNothingInTheWorldBehindIt) 
 }
 
 TEST_P(FactoryLayoutTest, ATagOrBadgeTakesNoTapWhileAPanelOfTheScreenReachesOverItsPrice) {
-  game.device->screen = Engine::Screen::Whole(GetParam());
+  game.device->screen = GetParam().screen;
   Start();
   Buy("Press0Unlock");
   const std::vector<PrintMachineUpgradeButton*> arms =
@@ -531,10 +532,11 @@ TEST_P(FactoryLayoutTest, ATagOrBadgeTakesNoTapWhileAPanelOfTheScreenReachesOver
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryLayoutTest,
-                         ::testing::Values(Engine::IVec2(540, 960), Engine::IVec2(360, 640),
-                                           Engine::IVec2(960, 540), Engine::IVec2(1280, 720),
-                                           Engine::IVec2(1200, 500), Engine::IVec2(1024, 768),
-                                           Engine::IVec2(1000, 960)));
+                         ::testing::Values(Window::Whole({540, 960}), Window::Whole({360, 640}),
+                                           Window::Whole({960, 540}), Window::Whole({1280, 720}),
+                                           Window::Whole({1200, 500}), Window::Whole({1024, 768}),
+                                           Window::Whole({1000, 960})),
+                         ByWindow);
 
 TEST_F(FactoryTest, TheFactoryFollowsTheFingerAlsoAfterTheWindowWasResized) {
   Start();
