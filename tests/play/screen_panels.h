@@ -32,9 +32,9 @@ struct ScreenPanel {
   Engine::Mat4 toScreen;  // From the space of its rectangle to screen points.
 };
 
-/// The panels that show something on the screen and are no buttons: the money, the income with the
-/// badge that a boost stands on it, the game's badge with its name, and the notice of failing
-/// saves. Those shown.
+/// The panels that show something on the screen and are no buttons: the money, the income and the
+/// badge that stands on it during a boost, the game's badge with its name, and the notice of
+/// failing saves. Those shown.
 inline std::vector<ScreenPanel> ScreenPanels(Engine::Application& app) {
   std::vector<ScreenPanel> panels;
   const auto add = [&](const char* name, const Engine::SceneObject* object) {
