@@ -42,5 +42,8 @@ function(papermint_tests folder)
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} papermint_test_support GTest::gmock_main)
   # The tests' own code need not be fast, and optimising it would double the build's time.
   target_compile_options(${folder}_tests PRIVATE -O0)
-  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  # Every parameterised case is named for what it stands for, so a test's name is gtest's own,
+  # without the printed parameter that it would otherwise take in place of the case's number.
+  gtest_discover_tests(${folder}_tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+                       DISCOVERY_TIMEOUT 60)
 endfunction()

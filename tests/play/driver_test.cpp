@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/factory/floor_plan.h"
 #include "drive/protocol.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/stage/camera.h"
 #include "engine/stage/stage.h"
+#include "game/camera_controllers/camera_controller.h"
+#include "game/inputs/world_ui_input_handler.h"
 #include "platform/files/disk_storage.h"
 #include "platform/pictures/sdl_picture_codec.h"
 #include "support/play_test.h"
@@ -104,6 +108,47 @@ TEST_F(DriverTest, PressReachesAButtonOffTheScreenEvenWhileTheCameraIsMoving) {
   ASSERT_LT(game.Look().Find("Press0Unlock")->center.x, 0);
   Buy("Press0Unlock");
   EXPECT_FALSE(game.Look().Find("Press0Unlock"));
+}
+
+TEST_F(DriverTest, PressPansATagOutFromUnderThePanelsOfTheScreen) {
+  // In a wide window the money and the income stand in the top left corner, where the tags of the
+  // presses pass as the line is panned; with enough bands open, over the figures of their prices.
+  game.device->screen = Engine::Screen::Whole({960, 540});
+  Start();
+
+  Engine::Application& app = game.App();
+  auto& input = *app.Scenes().Find<Papermint::Inputs::WorldUI_InputHandler>();
+  // A tag on the screen that a tap at its centre would not reach.
+  const auto hidden = [&]() -> std::optional<Button> {
+    for (const Button& button : game.Look().buttons) {
+      const Engine::Vec2 center = Flipped(button.center, app);
+      if (!button.worldCenter || !button.name.ends_with("Unlock") ||
+          !app.GetScreen().safeArea.Contains(center)) {
+        continue;
+      }
+      const auto* taker = dynamic_cast<const Engine::Component*>(input.ClickableAt(center).Get());
+      if (!taker || taker->Owner().Name() != button.name) return button;
+    }
+    return std::nullopt;
+  };
+  const auto& limits = *app.Scenes().Find<Papermint::CameraControllers::CameraController>();
+  Engine::Transform& camera = app.GetStage().camera->GetTransform();
+  std::optional<Button> tag;
+  for (int band = 1; band < Content::FloorPlan::bandCount && !tag; ++band) {
+    Buy(fmt::format("Band{}Unlock", band));
+    game.Run(1);  // Until the camera has backed away.
+    for (float z = limits.minZ; z <= limits.maxZ && !tag; z += 0.25F) {
+      camera.SetCoordinate<Engine::Axis::Z>(z);
+      tag = hidden();
+    }
+  }
+  ASSERT_TRUE(tag) << "No tag passes under a panel.";
+  const std::string where = fmt::format("{} at {}, {} with the camera at {}", tag->name,
+                                        tag->center.x, tag->center.y, camera.Position().z);
+
+  EXPECT_EQ(Ask(fmt::format("grant {}", *tag->price)), ok);
+  EXPECT_EQ(Ask("press " + tag->name), ok);
+  EXPECT_FALSE(game.Look().Find(tag->name)) << where;
 }
 
 TEST_F(DriverTest, QuitSavesAndTheEndOfTheInputDoesNot) {

@@ -12,7 +12,9 @@
 #include "engine/stage/camera.h"
 #include "engine/stage/stage.h"
 #include "engine/stage/world_text.h"
+#include "engine/ui/canvases.h"
 #include "framework/publishing/events/machine_events.h"
+#include "framework/ui/input/input_canvas.h"
 #include "game/camera_controllers/camera_controller.h"
 #include "game/inputs/world_ui_input_handler.h"
 #include "game/upgradables/print_machine_upgrade_button.h"
@@ -20,6 +22,7 @@
 #include "support/event_spy.h"
 #include "support/failing_storage.h"
 #include "support/play_test.h"
+#include "support/windows.h"
 
 namespace Korvalo::Testing {
 namespace {
@@ -100,12 +103,11 @@ class FactoryTest : public PlayTest {
   }
 };
 
-class FactoryButtonsTest : public FactoryTest,
-                           public ::testing::WithParamInterface<Engine::IVec2> {};
+class FactoryButtonsTest : public FactoryTest, public ::testing::WithParamInterface<Window> {};
 
 TEST_P(FactoryButtonsTest, AreLargeApartAndWithinReachAtEveryBandCount) {
   constexpr std::array bought = {0, 1, 2, 3, 5, 6, 7};  // One stays on offer between two others.
-  game.device->screen = Engine::Screen::Whole(GetParam());
+  game.device->screen = GetParam().screen;
   Start();
   ExpectUsableButtons();
   for (const int press : bought) Buy(fmt::format("Press{}Unlock", press));
@@ -119,13 +121,14 @@ TEST_P(FactoryButtonsTest, AreLargeApartAndWithinReachAtEveryBandCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryButtonsTest,
-                         ::testing::Values(Engine::IVec2(540, 960), Engine::IVec2(1080, 2400),
-                                           Engine::IVec2(960, 540), Engine::IVec2(1280, 720),
-                                           Engine::IVec2(1200, 500)));
+                         ::testing::Values(Window::Whole({540, 960}), Window::Whole({1080, 2400}),
+                                           Window::Whole({960, 540}), Window::Whole({1280, 720}),
+                                           Window::Whole({1200, 500})),
+                         ByWindow);
 
 /// Rewarded videos are ready to start, and no interstitial comes in between. Saves may be made to
 /// fail, which shows their notice.
-class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterface<Engine::IVec2> {
+class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterface<Window> {
  protected:
   FactoryLayoutTest() {
     game.options.isEditor = false;
@@ -181,12 +184,11 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
   }
 
   /// The middle half of the price's height, where its figures stand, as a screenshot shows it.
-  Button SeenFigures(const Papermint::Upgradables::WorldUIButton& button) {
-    const Engine::RectTransform& price = *button.PriceRect();
+  Button SeenFigures(std::string name, const Engine::RectTransform& price) {
     Engine::Rect rect = price.GetRect();
     rect.y += rect.height / 4;
     rect.height /= 2;
-    return SeenBox(button.Owner().Name(), price.GetTransform().LocalToWorld(), rect);
+    return SeenBox(std::move(name), price.GetTransform().LocalToWorld(), rect);
   }
 
   /// Of each button in the world, the price whose figures a panel of the screen reaches over while
@@ -196,14 +198,20 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
     Engine::Application& app = game.App();
     auto& input = *app.Scenes().Find<Papermint::Inputs::WorldUI_InputHandler>();
     std::vector<Button> panels;
-    for (const auto& [panel, rect] : ScreenPanels(app)) {
+    for (const ScreenPanel& panel : ScreenPanels(app)) {
+      const Engine::Rect& rect = panel.bounds;
       const Vec2 top = Drive::Flipped(rect.Max(), app);
-      panels.push_back({panel, Vec2(rect.Center().x, top.y + rect.height / 2), rect.Size()});
+      panels.push_back({panel.name, Vec2(rect.Center().x, top.y + rect.height / 2), rect.Size()});
     }
     const Vec2 screen = game.device->screen.size;
     std::set<std::string> hidden;
     for (auto* button : app.Scenes().FindAll<Papermint::Upgradables::WorldUIButton>()) {
-      const Button seen = SeenFigures(*button);
+      const Engine::RectTransform* price = PriceOf(*button);
+      if (!price) {
+        ADD_FAILURE() << button->Owner().Name() << " shows no price.";
+        continue;
+      }
+      const Button seen = SeenFigures(button->Owner().Name(), *price);
       const Button plate = SeenBox(button->Owner().Name(), button->GetTransform().LocalToWorld(),
                                    button->Owner().Require<Engine::RectTransform>().GetRect());
       const auto isTapped = [&](Vec2 share) {
@@ -228,6 +236,62 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
       }
     }
     return hidden;
+  }
+
+  /// The text that a world button's template names its price: on a tag the amount, on a badge the
+  /// word that stands for it. It is found by its name, whatever the button tells the input of it.
+  static const Engine::RectTransform* PriceOf(const Papermint::Upgradables::WorldUIButton& button) {
+    const Engine::SceneObject* word = button.Owner().FindDescendant("Price");
+    return word ? &word->Require<Engine::RectTransform>() : nullptr;
+  }
+
+  /// Moves the camera, as no player can, so that it sees a point in the world at that point of the
+  /// screen, from the top left. It keeps its direction and how far ahead of it the point stands.
+  void SeeAt(Vec3 world, Vec2 fromTopLeft) {
+    const Engine::Camera& camera = *game.App().GetStage().camera;
+    Engine::Transform& pose = camera.GetTransform();
+    const Vec3 direction =
+        camera.ScreenPointToRay(Drive::Flipped(fromTopLeft, game.App())).direction;
+    const float ahead = glm::dot(world - pose.Position(), pose.Forward());
+    pose.SetPosition(world - direction * (ahead / glm::dot(direction, pose.Forward())));
+  }
+
+  /// The point of the button's plate that lies that share of its width from its middle, as seen.
+  Vec2 PlatePoint(const Papermint::Upgradables::WorldUIButton& button, float share) {
+    const Button plate = SeenBox(button.Owner().Name(), button.GetTransform().LocalToWorld(),
+                                 button.Owner().Require<Engine::RectTransform>().GetRect());
+    return plate.center + Vec2(share * plate.size.x, 0);
+  }
+
+  /// Moves the camera, as no player can, so that a panel of the screen reaches from the side over a
+  /// quarter of the button's price, at the height of the panel's middle, where the far end of the
+  /// plate then stands clear of the screen. Returns where on that end to tap, as a share of the
+  /// plate's width from its middle; none where no panel leaves room for the plate beside it.
+  std::optional<float> StandPriceUnderAPanel(const Papermint::Upgradables::WorldUIButton& button) {
+    Engine::Application& app = game.App();
+    const Engine::RectTransform& price = *PriceOf(button);
+    const Engine::Rect rect = price.GetRect();
+    const Engine::Mat4 toWorld = price.GetTransform().LocalToWorld();
+    const Button seen = SeenBox("price", toWorld, rect);
+    for (const ScreenPanel& panel : ScreenPanels(app)) {
+      // The panel's left edge over the price's right end, or its right edge over the left end.
+      for (const float side : {-1.0F, 1.0F}) {
+        const Vec2 edge =
+            Drive::Flipped(panel.bounds.Center() + Vec2(side * panel.bounds.width / 2, 0), app);
+        const Vec2 end = seen.center - Vec2(side * seen.size.x / 2, 0);
+        const Vec2 shift = edge - Vec2(side * seen.size.x / 4, 0) - end;
+        const float share = side * 0.4F;
+        const Vec2 spot = Drive::Flipped(PlatePoint(button, share) + shift, app);
+        if (!app.GetScreen().safeArea.Contains(spot) ||
+            !dynamic_cast<const Systems::Input::InputCanvas*>(app.GetCanvases().ReceiverAt(spot))) {
+          continue;
+        }
+        const float endX = side > 0 ? rect.Min().x : rect.Max().x;
+        SeeAt(Vec3(Engine::TransformPoint(toWorld, Vec3(endX, rect.Center().y, 0))), end + shift);
+        return share;
+      }
+    }
+    return std::nullopt;
   }
 
   /// Those of which any part is on the screen.
@@ -371,7 +435,7 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
 };
 
 TEST_P(FactoryLayoutTest, TagsAndBadgesStandClearOfEachOtherAndOfTheScreensButtonsAlongTheLine) {
-  game.device->screen = Engine::Screen::Whole(GetParam());
+  game.device->screen = GetParam().screen;
   Start();
   ExpectClearAlongTheLine();
   for (int press = 0; press < pressCount; ++press) Buy(fmt::format("Press{}Unlock", press));
@@ -418,7 +482,7 @@ TEST_P(FactoryLayoutTest, TagsAndBadgesStandClearOfEachOtherAndOfTheScreensButto
 // The notice stands over the line's top row, where the presses on offer are from the fourth band
 // on in a tall window, and the counters are over it with the second and third in a wide one.
 TEST_P(FactoryLayoutTest, PressesOnOfferTakeTapsWhileTheirPricesShowBesideTheSaveNotice) {
-  game.device->screen = Engine::Screen::Whole(GetParam());
+  game.device->screen = GetParam().screen;
   Start();
   ShowTheSaveNotice();
   ExpectClearAlongTheLine();
@@ -433,7 +497,7 @@ TEST_P(FactoryLayoutTest, PressesOnOfferTakeTapsWhileTheirPricesShowBesideTheSav
 }
 
 TEST_P(FactoryLayoutTest, ATapOnAPanelOfTheScreenBuysNothingInTheWorldBehindIt) {
-  game.device->screen = Engine::Screen::Whole(GetParam());
+  game.device->screen = GetParam().screen;
   Start();
   // The last presses stay on offer, with their tags at the top of the view.
   for (int press = 0; press < pressCount - 2; ++press) Buy(fmt::format("Press{}Unlock", press));
@@ -446,11 +510,11 @@ TEST_P(FactoryLayoutTest, ATapOnAPanelOfTheScreenBuysNothingInTheWorldBehindIt) 
   int taps = 0;
   for (float z = limits.minZ; z < limits.maxZ + 1; z += 1) {
     PanTo(z);
-    for (const auto& [panel, rect] : ScreenPanels(game.App())) {
+    for (const ScreenPanel& panel : ScreenPanels(game.App())) {
       for (const Vec2 share : {Vec2(0.1F, 0.2F), Vec2(0.5F), Vec2(0.9F, 0.8F)}) {
-        const Vec2 point = Drive::Flipped(rect.Min() + rect.Size() * share, game.App());
-        SCOPED_TRACE(
-            fmt::format("{} at {:.0f}, {:.0f} with the camera at {}", panel, point.x, point.y, z));
+        const Vec2 point = Drive::Flipped(panel.At(share), game.App());
+        SCOPED_TRACE(fmt::format("{} at {:.0f}, {:.0f} with the camera at {}", panel.name, point.x,
+                                 point.y, z));
         game.Down(point);
         game.Up(point);
         ++taps;
@@ -462,11 +526,53 @@ TEST_P(FactoryLayoutTest, ATapOnAPanelOfTheScreenBuysNothingInTheWorldBehindIt) 
   EXPECT_GT(taps, 100);
 }
 
+TEST_P(FactoryLayoutTest, ATagOrBadgeTakesNoTapWhileAPanelOfTheScreenReachesOverItsPrice) {
+  game.device->screen = GetParam().screen;
+  Start();
+  Buy("Press0Unlock");
+  const std::vector<PrintMachineUpgradeButton*> arms =
+      game.App().Scenes().FindAll<PrintMachineUpgradeButton>();
+  const auto found =
+      std::ranges::find(arms, "Press0Arm0Levels", [](auto* each) { return each->Owner().Name(); });
+  ASSERT_NE(found, arms.end());
+  PrintMachineUpgradeButton& arm = **found;
+  Engine::Transform& camera = game.App().GetStage().camera->GetTransform();
+  int clicks = 0;
+  using Papermint::Upgradables::WorldUIButton;
+  for (WorldUIButton* button : std::array<WorldUIButton*, 2>{arm.upgradeWorldUIButton.Get(),
+                                                             arm.rewardedWorldUIButton.Get()}) {
+    const std::string& name = button->Owner().Name();
+    SCOPED_TRACE(name);
+    const bool isBadge = button == arm.rewardedWorldUIButton.Get();
+    OfferFreeLevels(std::array{&arm}, isBadge);
+    if (!isBadge) game.Grant(1e30);  // Money would take the badge back.
+    clicks = 0;
+    button->clicked.Add(*button, [&clicks] { ++clicks; });
+    const auto tap = [&](Vec2 point) {
+      ASSERT_EQ(TakerAt(point), name) << point.x << ", " << point.y;
+      game.Down(point);
+      game.Up(point);
+    };
+
+    PanTo(button->GetTransform().Position().z);
+    const Vec3 inView = camera.Position();
+    const std::optional<float> share = StandPriceUnderAPanel(*button);
+    ASSERT_TRUE(share) << "No panel leaves room beside it.";
+    tap(PlatePoint(*button, *share));
+    EXPECT_EQ(clicks, 0);
+
+    camera.SetPosition(inView);  // Where the same point of the plate is tapped, and takes it.
+    tap(PlatePoint(*button, *share));
+    EXPECT_EQ(clicks, 1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryLayoutTest,
-                         ::testing::Values(Engine::IVec2(540, 960), Engine::IVec2(360, 640),
-                                           Engine::IVec2(960, 540), Engine::IVec2(1280, 720),
-                                           Engine::IVec2(1200, 500), Engine::IVec2(1024, 768),
-                                           Engine::IVec2(1000, 960)));
+                         ::testing::Values(Window::Whole({540, 960}), Window::Whole({360, 640}),
+                                           Window::Whole({960, 540}), Window::Whole({1280, 720}),
+                                           Window::Whole({1200, 500}), Window::Whole({1024, 768}),
+                                           Window::Whole({1000, 960})),
+                         ByWindow);
 
 TEST_F(FactoryTest, TheFactoryFollowsTheFingerAlsoAfterTheWindowWasResized) {
   Start();

@@ -21,6 +21,7 @@
 #include "support/event_spy.h"
 #include "support/play_test.h"
 #include "support/recording_devices.h"
+#include "support/windows.h"
 
 namespace Korvalo::Content {
 namespace {
@@ -144,10 +145,10 @@ class ScreensTest : public Testing::PlayTest {
   SystemRef<Systems::GameStates::GameStateSystem> gameStates;
 };
 
-class ScreenSizeTest : public ScreensTest, public ::testing::WithParamInterface<Engine::Screen> {};
+class ScreenSizeTest : public ScreensTest, public ::testing::WithParamInterface<Testing::Window> {};
 
 TEST_P(ScreenSizeTest, ButtonsFitAFingerAndStayClearOfTheEdgesTheBannerAndEachOther) {
-  const Engine::Screen screen = game.device->screen = GetParam();
+  const Engine::Screen screen = game.device->screen = GetParam().screen;
   const Vec2 size = screen.size;
   // A landscape window is held to 80 % of what the same window shows held upright.
   const Vec2 upright(std::min(size.x, size.y), std::max(size.x, size.y));
@@ -177,14 +178,15 @@ TEST_P(ScreenSizeTest, ButtonsFitAFingerAndStayClearOfTheEdgesTheBannerAndEachOt
                   "ClaimFiveFold", "NextButton", "RetryButton"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, ScreenSizeTest,
-    ::testing::Values(Engine::Screen::Whole({360, 640}), Engine::Screen::Whole({540, 960}),
-                      Engine::Screen::Whole({960, 540}), Engine::Screen::Whole({1280, 720}),
-                      Engine::Screen::Whole({1200, 500}),
-                      Engine::Screen{{1080, 2400}, {0, 100, 1080, 2170}},
-                      Engine::Screen{{2400, 1080}, {130, 60, 2140, 1020}}),
-    [](const auto& each) { return fmt::format("{}x{}", each.param.size.x, each.param.size.y); });
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenSizeTest,
+                         ::testing::Values(Testing::Window::Whole({360, 640}),
+                                           Testing::Window::Whole({540, 960}),
+                                           Testing::Window::Whole({960, 540}),
+                                           Testing::Window::Whole({1280, 720}),
+                                           Testing::Window::Whole({1200, 500}),
+                                           Testing::Window{{{1080, 2400}, {0, 100, 1080, 2170}}},
+                                           Testing::Window{{{2400, 1080}, {130, 60, 2140, 1020}}}),
+                         Testing::ByWindow);
 
 /// A window, and the columns in which the rows of the Upgrades card stand there.
 struct MenuShape {
@@ -217,12 +219,9 @@ const std::vector<MenuShape> menuShapes{
     // One column would reach 14 pixels below the safe area, two reach 2 out of its sides.
     {{{1280, 720}, {100, 0, 1080, 720}}, 2, 2}};
 
-std::string ShapeName(const Engine::Screen& screen) {
-  return fmt::format("{}x{}{}", screen.size.x, screen.size.y,
-                     screen.safeArea.Size() == Vec2(screen.size) ? "" : "Notched");
+void PrintTo(const MenuShape& shape, std::ostream* out) {
+  *out << Testing::WindowName(shape.screen);
 }
-
-void PrintTo(const MenuShape& shape, std::ostream* out) { *out << ShapeName(shape.screen); }
 
 class MenuCardTest : public ScreensTest {
  protected:
@@ -290,7 +289,7 @@ TEST_P(MenuShapeTest, TheUpgradesCardStandsInsideInTheColumnsThatFitAndEachRowBu
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuShapeTest, ::testing::ValuesIn(menuShapes),
-                         [](const auto& each) { return ShapeName(each.param.screen); });
+                         [](const auto& each) { return Testing::WindowName(each.param.screen); });
 
 TEST_F(MenuCardTest, TheOpenUpgradesCardFollowsTheWindowAsItIsResized) {
   Start();
@@ -299,7 +298,7 @@ TEST_F(MenuCardTest, TheOpenUpgradesCardFollowsTheWindowAsItIsResized) {
   std::vector<MenuShape> shapes = menuShapes;
   shapes.insert(shapes.end(), menuShapes.rbegin(), menuShapes.rend());
   for (const MenuShape& shape : shapes) {
-    SCOPED_TRACE(ShapeName(shape.screen));
+    SCOPED_TRACE(Testing::WindowName(shape.screen));
     game.device->screen = shape.screen;
     game.Run(0.1);
     EXPECT_EQ(CheckInside(shape.slack), shape.columns);
@@ -363,14 +362,18 @@ TEST_F(ScreensTest, ATouchThatMissesTheButtonsAndThePanelsReachesTheFactoryAndOn
       const auto covers = [point](const auto& each) { return each.second.Contains(point); };
       if (std::ranges::any_of(buttons, covers)) continue;
       const Engine::Component* receiver = Canvases().ReceiverAt(point);
-      if (std::ranges::any_of(panels, covers)) {
-        ASSERT_EQ(receiver, nullptr) << point.x << ", " << point.y;
-      } else {
+      const auto panel =
+          std::ranges::find_if(panels, [point](const auto& each) { return each.Covers(point); });
+      const auto isBeside = [point](const auto& each) { return each.bounds.Contains(point); };
+      if (panel != panels.end()) {
+        ASSERT_EQ(receiver, nullptr) << panel->name << " at " << point.x << ", " << point.y;
+      } else if (std::ranges::none_of(panels, isBeside)) {  // A tilted panel's corners are left.
         ASSERT_TRUE(dynamic_cast<const Systems::Input::InputCanvas*>(receiver))
             << point.x << ", " << point.y;
       }
     }
   };
+  game.options.isEditor = true;  // An offer starts without its video.
   Launch();
   check();
 
@@ -381,6 +384,12 @@ TEST_F(ScreensTest, ATouchThatMissesTheButtonsAndThePanelsReachesTheFactoryAndOn
   toast->ShowPanel("Hello");
   game.Run(0.5);
   EXPECT_TRUE(game.Look().Shows("Hello"));
+  check();
+
+  // The income's offer opens with the third press, and its boost hangs a badge beside the income.
+  for (const char* press : {"Press0Unlock", "Press1Unlock", "Press2Unlock"}) Buy(press);
+  Press("IncomeOffer");
+  ASSERT_TRUE(game.Look().Shows("BOOST"));
   check();
 }
 

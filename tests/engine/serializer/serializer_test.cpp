@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -35,24 +37,34 @@ const Snapshot sample{
     },
     7};
 
-class SerializerTest : public ::testing::TestWithParam<DataFormat> {};
+/// A form of the save, by the name that the settings give it.
+struct Form {
+  DataFormat format;
+  const char* name;
+};
+
+void PrintTo(const Form& form, std::ostream* out) { *out << form.name; }
+
+class SerializerTest : public ::testing::TestWithParam<Form> {};
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, SerializerTest,
-                         ::testing::Values(DataFormat::Binary, DataFormat::JSON,
-                                           DataFormat::Nodes));
+                         ::testing::Values(Form{DataFormat::Binary, "Binary"},
+                                           Form{DataFormat::JSON, "JSON"},
+                                           Form{DataFormat::Nodes, "Nodes"}),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 TEST_P(SerializerTest, RestoresEveryValueExactlyAndWithItsOwnType) {
-  const Snapshot restored = Deserialize(Serialize(sample, GetParam()));
+  const Snapshot restored = Deserialize(Serialize(sample, GetParam().format));
   EXPECT_EQ(restored.values, sample.values);
   EXPECT_EQ(restored.revision, 7);
 
-  auto odd = Deserialize(Serialize({{{"nan", NAN}, {"zero", -0.0}}}, GetParam())).values;
+  auto odd = Deserialize(Serialize({{{"nan", NAN}, {"zero", -0.0}}}, GetParam().format)).values;
   EXPECT_TRUE(std::isnan(std::get<float>(odd["nan"])));
   EXPECT_TRUE(std::signbit(std::get<double>(odd["zero"])));
 }
 
 TEST_P(SerializerTest, RefusesEveryTruncationAndEveryFlippedBit) {
-  const std::string bytes = Serialize(sample, GetParam());
+  const std::string bytes = Serialize(sample, GetParam().format);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     EXPECT_THROW(Deserialize(bytes.substr(0, i)), SerializationError) << i;
     for (int bit = 0; bit < 8; ++bit) {
@@ -79,7 +91,8 @@ TEST_P(SerializerTest, RefusesHostileBodiesThatCarryAValidChecksum) {
       "1\nbool\t\"a\"\t3\n",
   };
   for (const std::string& body : bodies) {
-    EXPECT_THROW(Deserialize(Seal(body, GetParam())), SerializationError) << body.substr(0, 60);
+    EXPECT_THROW(Deserialize(Seal(body, GetParam().format)), SerializationError)
+        << body.substr(0, 60);
   }
 }
 

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "support/small_factory_test.h"
 
 namespace Korvalo::Papermint {
@@ -7,6 +9,13 @@ struct Offers {
   bool speed;
   bool income;
 };
+
+void PrintTo(const Offers& offers, std::ostream* out) {
+  if (!offers.speed && !offers.income) *out << "no offer";
+  if (offers.speed) *out << "speed";
+  if (offers.speed && offers.income) *out << " and ";
+  if (offers.income) *out << "income";
+}
 
 class ProductionRateTest : public SmallFactoryTest,
                            public ::testing::WithParamInterface<std::tuple<int, Offers>> {};
