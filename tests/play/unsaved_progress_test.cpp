@@ -17,6 +17,15 @@ using ::testing::IsEmpty;
 using ::testing::StartsWith;
 using ::testing::ThrowsMessage;
 
+/// The texts on the screen that tell of failing saves.
+std::vector<std::string> NoticesOf(Drive::Driver& game) {
+  std::vector<std::string> notices = game.Look().texts;
+  std::erase_if(notices, [](const std::string& text) {
+    return !text.starts_with("Your progress cannot be saved");
+  });
+  return notices;
+}
+
 /// A data directory that stops taking the save in the middle of play, and may take it again.
 class UnsavedProgressTest : public Testing::PlayTest {
  protected:
@@ -28,13 +37,7 @@ class UnsavedProgressTest : public Testing::PlayTest {
     Buy("Press0Unlock");
   }
 
-  std::vector<std::string> Notices() {
-    std::vector<std::string> notices = game.Look().texts;
-    std::erase_if(notices, [](const std::string& text) {
-      return !text.starts_with("Your progress cannot be saved");
-    });
-    return notices;
-  }
+  std::vector<std::string> Notices() { return NoticesOf(game); }
 
   void StopTakingSaves(std::errc reason) {
     disk->failure = std::make_error_code(reason);
@@ -162,12 +165,6 @@ class SmallDiskTest : public Testing::PlayTest {
 
   bool LogsAnalytics() { return disk->Size("analytics.jsonl") > 2 * Testing::SmallDisk::pageSize; }
 
-  bool ShowsTheNotice() {
-    return std::ranges::any_of(game.Look().texts, [](const std::string& text) {
-      return text.starts_with("Your progress cannot be saved");
-    });
-  }
-
   /// Writing errors, and no more than one warning of dropped analytics. A resume may read back the
   /// copy that stayed in memory.
   void ExpectWritingErrors() {
@@ -194,7 +191,7 @@ TEST_F(SmallDiskTest, WhileTheSaveMayLackRoomNoAnalyticsLineTakesAnyUntilASaveLa
   Start();
   Buy("Press4Unlock");
   game.Run(Systems::Save::SaveSystem::HIBRIT_SAVE_DURATION);
-  EXPECT_FALSE(ShowsTheNotice());
+  EXPECT_THAT(NoticesOf(game), IsEmpty());
   EXPECT_FALSE(LogsAnalytics());
   EXPECT_TRUE(disk->Read("Save.dat") != lastSave) << "The file has not kept the progress.";
   ExpectWritingErrors();
@@ -211,7 +208,7 @@ TEST_F(SmallDiskTest, WhileTheSaveMayLackRoomNoAnalyticsLineTakesAnyUntilASaveLa
   game.Resume();
   const std::size_t logged = disk->Size("analytics.jsonl");
   Buy("Press6Unlock");
-  EXPECT_TRUE(ShowsTheNotice());
+  EXPECT_THAT(NoticesOf(game), ElementsAre(HasSubstr("no space left")));
   EXPECT_EQ(disk->Size("analytics.jsonl"), logged);
   ExpectWritingErrors();
 }
