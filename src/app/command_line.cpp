@@ -1,6 +1,5 @@
 #include "app/command_line.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>

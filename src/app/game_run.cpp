@@ -40,8 +40,8 @@ GameRun::GameRun(Engine::Services services, Engine::LaunchOptions options)
         fmt::format("The save cannot be read, and is left as it is: {}", *withheld));
   }
   // Where the next save may not fit, or there is none yet, the first one comes as soon as the level
-  // has loaded: the player then sees from the start whether progress can be saved. Until then
-  // nothing else may take what room there is.
+  // has loaded: the player then sees from the start whether progress can be saved. Where the probe
+  // found too little, nothing else may take what room there is until a save lands.
   const std::optional<bool> hasRoom =
       Systems::Save::SaveStore::HasRoomForNextSave(*app.GetServices().data);
   app.GetServices().saveRoom->isShort = hasRoom == false;
