@@ -44,11 +44,12 @@ std::shared_ptr<const Engine::Storage> OpenContent(std::filesystem::path folder)
   return std::make_shared<Platform::DiskStorage>(folder);
 }
 
-GameFolders::GameFolders(const Options& options)
+GameFolders::GameFolders(const Options& options, Platform::FolderLock::LockCall lockCall)
     : content(OpenContent(options.contentDir)),
       data(OpenData(options.dataDir)),
-      lock(data->FullPath("")) {
-  Systems::Save::SaveStore::RemoveLeftovers(*data);
+      lock(data->FullPath(""), lockCall) {
+  // Without the lock, they may be those of another game's save that is being written.
+  if (lock.IsHeld()) Systems::Save::SaveStore::RemoveLeftovers(*data);
   RequireWritable(*data);
 }
 

@@ -16,8 +16,8 @@ std::shared_ptr<const Engine::Storage> OpenContent(std::filesystem::path folder 
 class GameFolders {
  public:
   /// Creates the data directory. Throws std::runtime_error when either cannot be used, or when
-  /// nothing can be written in the data directory.
-  explicit GameFolders(const Options& options);
+  /// nothing can be written in the data directory. `lockCall` takes the data directory's lock.
+  explicit GameFolders(const Options& options, Platform::FolderLock::LockCall lockCall = &flock);
 
   void InstallIn(Engine::Services& services) const;
 

@@ -1,5 +1,6 @@
 #include "app/game_folders.h"
 
+#include <cerrno>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 #include "framework/core/save/save_store.h"
 #include "platform/files/disk_storage.h"
+#include "platform/files/folder_lock.h"
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
@@ -88,6 +90,29 @@ TEST_F(GameFoldersTest, TheTemporaryFilesOfASaveCutShortGoBeforeTheProbeAndNothi
     EXPECT_FALSE(data.Exists("Save.dat.tmp"));
     EXPECT_FALSE(data.Exists("prefs.json.tmp"));
     for (const std::string& file : kept) EXPECT_EQ(data.Read(file), "kept") << file;
+  }
+}
+
+TEST_F(GameFoldersTest, TheTemporaryFilesOfASaveStayWhereTheFolderIsNotLocked) {
+  // Another game's save may be writing them.
+  const auto withoutLocks = [](int /*descriptor*/, int /*operation*/) {
+    errno = EBADF;  // As an exclusive lock on a folder of a network file system fails.
+    return -1;
+  };
+  for (const bool isTaken : {true, false}) {
+    SCOPED_TRACE(isTaken ? "taken by another game" : "on a file system without locks");
+    data.Write("Save.dat.tmp", "another game's");
+    data.Write("prefs.json.tmp", "another game's");
+    if (isTaken) {
+      const Platform::FolderLock otherGame(folder / "data");
+      EXPECT_THAT([&] { GameFolders{options}; },
+                  ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    } else {
+      EXPECT_NO_THROW(GameFolders(options, withoutLocks));
+    }
+    EXPECT_EQ(data.Read("Save.dat.tmp"), "another game's");
+    EXPECT_EQ(data.Read("prefs.json.tmp"), "another game's");
+    EXPECT_FALSE(data.Exists("write-test.tmp"));
   }
 }
 
