@@ -24,15 +24,15 @@ Engine::IVec2 ParseSize(const std::string& text) {
                                                    text, smallestSide, largestSide));
 }
 
-/// A write beyond a limit on the size of files then fails as one on a full disk does, and is
-/// reported, instead of ending the program on the spot. A handler, unlike an ignored signal, is
-/// not handed on through exec: the programs that the game starts keep the usual end.
-void TakeFileSizeLimitsAsErrors() {
+/// The call that raised the signal then fails with its error, instead of the program ending on the
+/// spot. A handler, unlike an ignored signal, is not handed on through exec: the programs that the
+/// game starts keep the usual end.
+void CatchAndCarryOn(int signal) {
   struct sigaction action {};
   action.sa_handler = [](int) {};
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGXFSZ, &action, nullptr);
+  sigaction(signal, &action, nullptr);
 }
 
 int Fail(const CLI::App& program, const std::exception& error, int status) {
@@ -58,8 +58,11 @@ void DeclareOptions(CLI::App& program, Options& options) {
   program.add_flag("--editor", options.editor, "A developer's run, in which adverts are skipped");
 }
 
+void TakeClosedPipesAsErrors() { CatchAndCarryOn(SIGPIPE); }
+
 int RunProgram(CLI::App& program, int argc, char** argv, const std::function<void()>& body) {
-  TakeFileSizeLimitsAsErrors();
+  // A write beyond a limit on the size of files fails as one on a full disk does, and is reported.
+  CatchAndCarryOn(SIGXFSZ);
   try {
     program.parse(argc, argv);
     body();

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   // A shell starts a background job with SIGINT ignored, and SDL leaves an ignored signal alone.
   std::signal(SIGINT, SIG_DFL);
   // A closed log must not end the game before it has saved.
-  std::signal(SIGPIPE, SIG_IGN);
+  TakeClosedPipesAsErrors();
 
   CLI::App program("Papermint: build a money factory.", "papermint");
   Options options;
