@@ -13,9 +13,11 @@ namespace {
 
 using Systems::Save::SaveSystem;
 
-/// Before anything can read the save, or write beside it.
+/// Before anything can read the save, or write beside it; what does so keeps clear of the room that
+/// the next save needs.
 Engine::Services WithReadableSave(Engine::Services services) {
   Systems::Save::SaveStore::RequireReadable(*services.data);
+  *services.saveRoom = {.largestFile = Systems::Save::SaveStore::LargestFile(*services.data)};
   return services;
 }
 
@@ -40,12 +42,10 @@ GameRun::GameRun(Engine::Services services, Engine::LaunchOptions options)
         fmt::format("The save cannot be read, and is left as it is: {}", *withheld));
   }
   // Where the next save may not fit, or there is none yet, the first one comes as soon as the level
-  // has loaded: the player then sees from the start whether progress can be saved. Where the probe
-  // found too little, nothing else may take what room there is until a save lands.
-  const std::optional<bool> hasRoom =
-      Systems::Save::SaveStore::HasRoomForNextSave(*app.GetServices().data);
-  app.GetServices().saveRoom->isShort = hasRoom == false;
-  if (!hasRoom.value_or(false)) app.Tasks().Start(SaveOnceTheLevelHasLoaded());
+  // has loaded: the player then sees from the start whether progress can be saved.
+  if (!Systems::Save::SaveStore::HasRoomForNextSave(*app.GetServices().data).value_or(false)) {
+    app.Tasks().Start(SaveOnceTheLevelHasLoaded());
+  }
   // As a phone does. The save system counts on it, and passes over the first resume notice.
   app.SetPaused(false);
 }

@@ -8,6 +8,9 @@ namespace Korvalo::Local {
 LocalServices InstallLocalServices(Engine::Application& app) {
   Engine::Services& services = app.GetServices();
   const auto log = std::make_shared<AnalyticsLog>(services.data, services.saveRoom);
+  services.saveRoom->measured = [weakLog = std::weak_ptr(log)] {
+    if (const auto alive = weakLog.lock()) alive->OnSaveMeasured();
+  };
   LocalServices local{std::make_shared<LocalAdverts>(app), std::make_shared<LocalStoreReview>(log)};
 
   services.adverts = local.adverts;

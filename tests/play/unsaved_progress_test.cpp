@@ -1,9 +1,15 @@
 #include <algorithm>
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include "engine/serializer/serializer.h"
+#include "platform/files/disk_storage.h"
 #include "support/failing_storage.h"
 #include "support/play_test.h"
 #include "support/small_disk.h"
+#include "support/temporary_folder.h"
 
 namespace Korvalo {
 namespace {
@@ -211,6 +217,121 @@ TEST_F(SmallDiskTest, WhileTheSaveMayLackRoomNoAnalyticsLineTakesAnyUntilASaveLa
   EXPECT_THAT(NoticesOf(game), ElementsAre(HasSubstr("no space left")));
   EXPECT_EQ(disk->Size("analytics.jsonl"), logged);
   ExpectWritingErrors();
+}
+
+/// What a session left of the save, and what the player was told at its end.
+struct Landed {
+  std::string save;
+  std::string copy;
+  std::optional<std::string> unsaved;
+
+  bool operator==(const Landed&) const = default;
+};
+
+/// Sessions on a small disk, each played again with the log of analytics blocked: the log takes no
+/// room that the save needs, so that the save lands the same either way.
+class RoomForTheSaveTest : public Testing::PlayTest {
+ protected:
+  RoomForTheSaveTest() { game.options.isEditor = true; }
+
+  using Disk = Testing::SmallDisk;
+
+  /// Plays the session on a new disk that `prepare` has made ready, from the same moment each time,
+  /// and quits.
+  Landed Play(const std::function<void(Disk&)>& prepare, const std::function<void()>& session,
+              bool isLogBlocked) {
+    const auto disk = std::make_shared<Disk>();
+    game.services.data = disk;
+    game.clock->now = start;
+    prepare(*disk);
+    if (isLogBlocked) disk->blocked = "analytics.jsonl";
+    session();
+    try {
+      game.Quit();
+    } catch (const std::runtime_error&) {
+      // Told in UnsavedAtQuit.
+    }
+    TakeProblems();
+    const auto read = [&](const char* file) { return disk->Exists(file) ? disk->Read(file) : ""; };
+    return {read("Save.dat"), read("prefs.json"), game.UnsavedAtQuit()};
+  }
+
+  void ExpectTheSameWithTheLogBlocked(const std::function<void(Disk&)>& prepare,
+                                      const std::function<void()>& session) {
+    const Landed blocked = Play(prepare, session, true);
+    const Landed logged = Play(prepare, session, false);
+    EXPECT_EQ(logged.unsaved, blocked.unsaved);
+    EXPECT_TRUE(logged.save == blocked.save) << "The file holds other progress.";
+    EXPECT_TRUE(logged.copy == blocked.copy) << "The copy holds other progress.";
+  }
+
+  const Engine::DateTime start = game.clock->now;
+};
+
+TEST_F(RoomForTheSaveTest, AFirstRunLandsWhatItLandsWithTheLogBlocked) {
+  for (const std::size_t free : {1, 4, 6, 10}) {
+    SCOPED_TRACE(fmt::format("{} pages free", free));
+    ExpectTheSameWithTheLogBlocked([free](Disk& disk) { disk.LeaveFree(free); },
+                                   [this] {
+                                     Start();
+                                     Buy("Press0Unlock");
+                                   });
+  }
+}
+
+TEST_F(RoomForTheSaveTest, ALaterLaunchLandsWhatItLandsWithTheLogBlocked) {
+  std::size_t largest = 0;  // Pages.
+  const auto grow = [&](Disk& disk) {
+    Start();
+    for (int press = 0; press < 4; ++press) Buy(fmt::format("Press{}Unlock", press));
+    game.Quit();
+    // Any line takes a new page.
+    disk.Write("analytics.jsonl", std::string(2 * Disk::pageSize, '\n'));
+    largest = Disk::PagesOf(std::max(disk.Size("Save.dat"), disk.Size("prefs.json")));
+  };
+  // Exactly what the launch's probe measures, and a few pages more.
+  for (const std::size_t more : {0, 1, 2, 4}) {
+    SCOPED_TRACE(fmt::format("{} pages beyond the largest file", more));
+    ExpectTheSameWithTheLogBlocked(
+        [&](Disk& disk) {
+          grow(disk);
+          disk.LeaveFree(largest + more);
+        },
+        [this] {
+          Start();
+          Buy("Press4Unlock");
+          game.Run(2 * Systems::Save::SaveSystem::HIBRIT_SAVE_DURATION + 20);
+          game.Pause();
+          game.Resume();
+          Buy("Press5Unlock");
+        });
+  }
+}
+
+/// Only a lack of room holds the log back.
+TEST_F(RoomForTheSaveTest, ASaveThatCannotBeWrittenForAnotherReasonLeavesTheLogAlone) {
+  const Testing::TemporaryFolder folder;
+  const auto disk = std::make_shared<Platform::DiskStorage>(folder.Path());
+  game.services.data = disk;
+  const auto launchLog = [&] {
+    game.clock->now = start;
+    Start();
+    game.Kill();
+    TakeProblems();
+    std::string log = disk->Read("analytics.jsonl");
+    disk->Remove("");
+    disk->CreateFolder("");
+    return log;
+  };
+  const std::string healthy = launchLog();
+  const std::vector<std::function<void()>> standIns{
+      [&] { disk->CreateFolder("Save.dat"); },
+      [&] { ASSERT_EQ(mkfifo(disk->FullPath("Save.dat").c_str(), 0600), 0); },
+  };
+  for (std::size_t i = 0; i < standIns.size(); ++i) {
+    standIns[i]();
+    EXPECT_EQ(launchLog(), healthy) << i;
+  }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ class FailingStorage final : public Engine::Storage {
   }
   void CreateFolder(std::string_view path) override { Try("create", path).CreateFolder(path); }
   void Remove(std::string_view path) override { Try("remove", path).Remove(path); }
+  std::optional<Engine::FreeRoom> Room() const override { return inner->Room(); }
 
   /// Every operation asked for: "sync Save.dat.tmp".
   mutable std::vector<std::string> journal;

@@ -27,21 +27,37 @@ class SmallDisk final : public Engine::MemoryStorage {
   void LeaveFree(std::size_t free) { pages = UsedPages() + free; }
 
   void Write(std::string_view path, std::string_view bytes) override {
+    RequireUnblocked(path);
     const std::size_t room = RoomFor(path, 0);
     MemoryStorage::Write(path, bytes.substr(0, room));
     if (bytes.size() > room) Fail(path);
   }
 
   void Append(std::string_view path, std::string_view bytes) override {
+    RequireUnblocked(path);
     const std::size_t held = Exists(path) ? Size(path) : 0;
     const std::size_t room = RoomFor(path, held);
     MemoryStorage::Append(path, bytes.substr(0, room));
     if (bytes.size() > room) Fail(path);
   }
 
+  std::optional<Engine::FreeRoom> Room() const override {
+    return Engine::FreeRoom{.bytes = (pages - std::min(pages, UsedPages())) * pageSize,
+                            .blockSize = pageSize};
+  }
+
   std::size_t pages = SIZE_MAX / pageSize;
+  /// A file that takes no bytes, as where a folder stands in its place.
+  std::string blocked;
 
  private:
+  void RequireUnblocked(std::string_view path) const {
+    if (path == blocked) {
+      throw Engine::StorageError(std::string(path) + ": Is a directory",
+                                 std::make_error_code(std::errc::is_a_directory));
+    }
+  }
+
   /// The bytes that may follow the first `kept` of the file.
   std::size_t RoomFor(std::string_view path, std::size_t kept) const {
     const auto found = files.find(path);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +25,17 @@ struct StorageError : std::runtime_error {
 /// disk). It is not damaged, and may well be readable later.
 struct AccessError : StorageError {
   using StorageError::StorageError;
+};
+
+/// What a file system has left for files, which it hands out in whole blocks.
+struct FreeRoom {
+  std::uintmax_t bytes = 0;  // What a program without privileges may still take.
+  std::uintmax_t blockSize = 1;
+
+  /// The room that a file of that many bytes takes.
+  std::uintmax_t Taken(std::uintmax_t fileSize) const {
+    return (fileSize + blockSize - 1) / blockSize * blockSize;
+  }
 };
 
 /// One folder and what is below it. Paths are relative to it and use "/"; "" is the folder itself.
@@ -51,6 +65,8 @@ class Storage {
   virtual void CreateFolder(std::string_view path) = 0;
   /// A file, or a folder with everything in it. Nothing there is no failure.
   virtual void Remove(std::string_view path) = 0;
+  /// None where the folder cannot tell, as one in memory cannot.
+  virtual std::optional<FreeRoom> Room() const { return std::nullopt; }
 
   /// Whatever fails or is cut short on the way, the file holds either its old or its new bytes,
   /// and no temporary file is left to take the space. Whatever stands in the temporary file's
@@ -63,11 +79,22 @@ class Storage {
   static bool StaysInside(std::string_view path);
 };
 
-/// Whether the next save may find too little room in the data directory: the launch measured too
-/// little for it, or a save has failed for want of it. The save keeps it; whatever else writes
-/// there holds back while it is short, since the save comes first.
+/// What the next save needs of the room in the data directory. The save measures it after each
+/// save; whatever else writes there leaves that room free, since the save comes first.
 struct SaveRoom {
+  /// The last save failed in either of its places for want of room.
   bool isShort = false;
+  /// The most that the next save holds beside its files at once, as it writes each anew before the
+  /// old one goes: the larger of them. None until there is a save to measure, on a first run until
+  /// the first save has been made.
+  std::optional<std::size_t> largestFile;
+  /// Called each time that the save has been measured anew.
+  std::function<void()> measured;
+
+  /// The next save at its peak, with a block to spare for what it may have grown by.
+  std::uintmax_t Needs(const FreeRoom& room) const {
+    return room.Taken(largestFile.value_or(0)) + room.blockSize;
+  }
 };
 
 }  // namespace Korvalo::Engine

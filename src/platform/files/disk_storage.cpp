@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/files/file_descriptor.h"
@@ -160,6 +161,13 @@ void DiskStorage::Remove(std::string_view path) {
   std::error_code error;
   fs::remove_all(target, error);
   Check(target, error);
+}
+
+std::optional<Engine::FreeRoom> DiskStorage::Room() const {
+  struct statvfs system {};
+  if (statvfs(folder.c_str(), &system) != 0 || system.f_frsize == 0) return std::nullopt;
+  return Engine::FreeRoom{.bytes = std::uintmax_t{system.f_bavail} * system.f_frsize,
+                          .blockSize = system.f_frsize};
 }
 
 fs::path DiskStorage::Locate(std::string_view path) const {

@@ -21,6 +21,8 @@ class DiskStorage final : public Engine::Storage {
   void Rename(std::string_view from, std::string_view to) override;
   void CreateFolder(std::string_view path) override;
   void Remove(std::string_view path) override;
+  /// None when the system cannot tell.
+  std::optional<Engine::FreeRoom> Room() const override;
 
  private:
   std::filesystem::path Locate(std::string_view path) const;

@@ -15,13 +15,13 @@ namespace {
 
 /// Returns why the work failed.
 template <class Work>
-std::optional<std::string> WarnOnFailure(std::string_view heading, Work work) {
+std::optional<SaveFailure> WarnOnFailure(std::string_view heading, Work work) {
   try {
     work();
     return std::nullopt;
   } catch (const std::exception& failure) {
     Engine::Log::Warning("{}{}", heading, failure.what());
-    return PlainReason(failure);
+    return SaveFailure{PlainReason(failure), IsWithoutRoom(failure)};
   }
 }
 
@@ -66,7 +66,7 @@ bool IsWithoutRoom(const std::exception& failure) {
 }
 
 std::string PlainReason(const std::exception& failure) {
-  if (IsWithoutRoom(failure)) return std::string(noRoomReason);
+  if (IsWithoutRoom(failure)) return "no space left";
   if (CodeOf(failure) == std::errc::no_such_file_or_directory) return "the folder is missing";
   return "the folder cannot be written";
 }
@@ -140,6 +140,18 @@ std::optional<bool> SaveStore::HasRoomForNextSave(Engine::Storage& data) {
   }
 }
 
+std::optional<std::size_t> SaveStore::LargestFile(const Engine::Storage& data) {
+  std::optional<std::size_t> largest;
+  for (const std::string_view path : saveFiles) {
+    try {
+      if (data.Exists(path)) largest = std::max(largest.value_or(0), data.Size(path));
+    } catch (const Engine::StorageError&) {
+      // A folder or a special file in its place, which the save cannot replace anyway.
+    }
+  }
+  return largest;
+}
+
 std::string SaveStore::GetDirectWriteablePath(std::string_view key) {
   return key.empty() ? directFolder : fmt::format("{}/{}.dat", directFolder, key);
 }
@@ -155,14 +167,14 @@ Engine::ValueMap SaveStore::Read() {
   return TakeValues(inCopy);
 }
 
-std::optional<std::string> SaveStore::Write(const Engine::ValueMap& values,
+std::optional<SaveFailure> SaveStore::Write(const Engine::ValueMap& values,
                                             const DirectWritables& directWritables,
                                             Engine::DataFormat format) {
   // A save that could be read can be written again, even at the highest revision.
   revision = std::min(revision + 1, Engine::largestRevision);
   const std::string bytes = Engine::Serialize({values, revision}, format);
   if (undecodableCopy) preferences.SetString(FreeKeyBeside(), *std::exchange(undecodableCopy, {}));
-  std::optional<std::string> failure = WarnOnFailure(writingError, [&] {
+  std::optional<SaveFailure> failure = WarnOnFailure(writingError, [&] {
     file.Replace(bytes);
     if (!storage.Exists(directFolder)) storage.CreateFolder(directFolder);
     for (const auto& [key, value] : directWritables) {
@@ -173,7 +185,7 @@ std::optional<std::string> SaveStore::Write(const Engine::ValueMap& values,
   return failure;
 }
 
-std::optional<std::string> SaveStore::Flush() {
+std::optional<SaveFailure> SaveStore::Flush() {
   return WarnOnFailure(writingError, [this] { preferences.Flush(); });
 }
 

@@ -18,8 +18,12 @@ using DirectWritables = std::map<std::string, std::shared_ptr<IDirectWritable>, 
 bool IsWithoutRoom(const std::exception& failure);
 /// Why a save did not reach the disk, in a few words that a player understands.
 std::string PlainReason(const std::exception& failure);
-/// What PlainReason says of a failure for want of room.
-inline constexpr std::string_view noRoomReason = "no space left";
+
+/// Why one of the save's two places was not written.
+struct SaveFailure {
+  std::string reason;  // As PlainReason says it.
+  bool isWithoutRoom = false;
+};
 
 /// The two places where a save lies: its file, and its copy in the stored preferences. A failure
 /// of the disk is logged and survived.
@@ -45,6 +49,8 @@ class SaveStore {
   /// Whether the folder takes the next save, which writes each of its files anew beside the last
   /// one before that goes: as large as the largest of them now. None when there are none yet.
   static std::optional<bool> HasRoomForNextSave(Engine::Storage& data);
+  /// The larger of the save's files as they are; none when neither is a file that can be measured.
+  static std::optional<std::size_t> LargestFile(const Engine::Storage& data);
   static std::string GetDirectWriteablePath(std::string_view key);
 
   /// The newer of the two that can be decoded and hold anything; empty when neither does. Throws
@@ -53,11 +59,11 @@ class SaveStore {
   /// The copy is written even when the file is not, but reaches the disk only with Flush. A copy
   /// that could not be decoded is first kept beside, under "<key>.unreadable". Throws, with
   /// nothing written, when the values cannot be encoded. Returns why the file was not written.
-  std::optional<std::string> Write(const Engine::ValueMap& values,
+  std::optional<SaveFailure> Write(const Engine::ValueMap& values,
                                    const DirectWritables& directWritables,
                                    Engine::DataFormat format);
   /// Returns why the copy did not reach the disk.
-  std::optional<std::string> Flush();
+  std::optional<SaveFailure> Flush();
 
  private:
   Engine::Snapshot ReadFile();

@@ -121,7 +121,7 @@ void SaveSystem::Read() {
   if (saveData.empty()) isFirstRun = true;
 }
 
-std::optional<std::string> SaveSystem::Write() {
+std::optional<SaveFailure> SaveSystem::Write() {
   return Disk().Write(saveData, directWritableSaveData,
                       SystemRef<Systems::App::AppSystem>()->SaveDataFormat());
 }
@@ -225,7 +225,7 @@ SaveStore& SaveSystem::Disk() { return disk ? *disk : disk.emplace(Application::
 
 bool SaveSystem::SaveToDisk() {
   SaveAll();
-  std::optional<std::string> unsavedFile;
+  std::optional<SaveFailure> unsavedFile;
   try {
     unsavedFile = Write();
   } catch (...) {
@@ -233,13 +233,24 @@ bool SaveSystem::SaveToDisk() {
     Report("the game hit an error");
     return false;
   }
-  const std::optional<std::string> unsavedCopy = Disk().Flush();
+  const std::optional<SaveFailure> unsavedCopy = Disk().Flush();
+  const auto lacksRoom = [](const std::optional<SaveFailure>& failure) {
+    return failure && failure->isWithoutRoom;
+  };
   // Either place that lacked room will lack it again, unless nothing else takes what is left.
-  Application::Current().GetServices().saveRoom->isShort =
-      unsavedFile == noRoomReason || unsavedCopy == noRoomReason;
+  MeasureRoom(lacksRoom(unsavedFile) || lacksRoom(unsavedCopy));
   // A start takes the newer of the two, so either one keeps the progress.
-  Report(unsavedFile && unsavedCopy ? std::move(unsavedFile) : std::nullopt);
+  Report(unsavedFile && unsavedCopy ? std::optional(std::move(unsavedFile->reason)) : std::nullopt);
   return true;
+}
+
+void SaveSystem::MeasureRoom(bool isShort) {
+  Engine::Services& services = Application::Current().GetServices();
+  Engine::SaveRoom& room = *services.saveRoom;
+  room.isShort = isShort;
+  // Measured even when neither file is there: a save has been made, and what waited for it goes on.
+  room.largestFile = SaveStore::LargestFile(*services.data).value_or(0);
+  if (room.measured) room.measured();
 }
 
 void SaveSystem::Report(std::optional<std::string> reason) {

@@ -77,7 +77,7 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   void Read();
   /// Throws when the dictionary cannot be encoded. Does not flush the stored preferences. Returns
   /// why the file was not written; the copy in memory is then all there is.
-  std::optional<std::string> Write();
+  std::optional<SaveFailure> Write();
   void SaveAll();
   void LoadAll();
   /// SaveAll, Write and a flush of the stored preferences, as the periodic save does; Unsaved()
@@ -115,6 +115,8 @@ class SaveSystem final : public BaseSystem<SaveSystem> {
   void Store(const SavedAsAttribute& field);
 
   SaveStore& Disk();
+  /// Tells whatever writes beside the save what the next one needs.
+  void MeasureRoom(bool isShort);
   void Report(std::optional<std::string> reason);
   void StartHibritSaveRoutine();
   Engine::Routine HibritSaveRoutine();

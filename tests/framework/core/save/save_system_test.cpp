@@ -103,7 +103,9 @@ TEST_F(SaveSystemTest, BothFilesAreSyncedBeforeAndAfterTheirRename) {
       disk->journal,
       ElementsAre("remove Save.dat.tmp", "write Save.dat.tmp", "sync Save.dat.tmp",
                   "rename Save.dat.tmp", "sync ", "exists DirectPath", "remove prefs.json.tmp",
-                  "write prefs.json.tmp", "sync prefs.json.tmp", "rename prefs.json.tmp", "sync "));
+                  "write prefs.json.tmp", "sync prefs.json.tmp", "rename prefs.json.tmp", "sync ",
+                  // What the next one will need.
+                  "exists Save.dat", "size Save.dat", "exists prefs.json", "size prefs.json"));
 }
 
 TEST_F(SaveSystemTest, WhicheverOperationFailsARestartFindsTheOldSaveOrTheNew) {
