@@ -99,6 +99,26 @@ TEST_F(DriverTest, AButtonIsPressedWhereLookReportsIt) {
   EXPECT_FALSE(game.Look().Find("Press0Unlock"));
 }
 
+TEST_F(DriverTest, APressWhoseTapAnotherButtonTakesIsRefusedAndOneThatCannotPayIsNot) {
+  Start();
+  game.Grant(*game.Look().Find("Press0Unlock")->price);
+  EXPECT_EQ(Ask("press SettingsButton"), ok);
+  game.Run(0.5);
+  // The tag lies under the pop-up, and the menu's button under its shade, which closes it.
+  for (const char* covered : {"Press0Unlock", "MenuButton"}) {
+    const json answer = Ask(fmt::format("press {}", covered));
+    EXPECT_EQ(answer["ok"], false) << covered;
+    EXPECT_EQ(answer.value("error", ""), fmt::format("The tap on \"{}\" was refused", covered));
+  }
+  game.Run(2);
+  EXPECT_TRUE(game.Look().Find("Press0Unlock"));
+  EXPECT_FALSE(game.Look().Find("BuyOfflineEarning")) << "The menu opened.";
+
+  game.Grant(-game.Look().currency);
+  EXPECT_EQ(Ask("press Press0Unlock"), ok) << "The tap reached the tag, which the game ignores.";
+  EXPECT_TRUE(game.Look().Find("Press0Unlock"));
+}
+
 TEST_F(DriverTest, PressReachesAButtonOffTheScreenEvenWhileTheCameraIsMoving) {
   Start();
   const float z = game.Look().camera.z;

@@ -8,6 +8,7 @@
 #include "engine/stage/camera.h"
 #include "engine/stage/stage.h"
 #include "engine/tweens/tweener.h"
+#include "engine/ui/canvases.h"
 #include "engine/ui/pointer_system.h"
 #include "framework/flow/currency/currency_system.h"
 #include "game/inputs/world_ui_input_handler.h"
@@ -29,6 +30,12 @@ Engine::DateTime Later(Engine::DateTime moment, double seconds) {
     throw Refusal("That would take the clock out of the calendar");
   }
   return moment + round<Engine::DateTime::duration>(step);
+}
+
+/// Whether the world button is on an object of that name.
+bool IsNamed(const Papermint::Inputs::IClickable* clickable, std::string_view name) {
+  const auto* component = dynamic_cast<const Engine::Component*>(clickable);
+  return component && component->Owner().Name() == name;
 }
 
 }  // namespace
@@ -88,10 +95,21 @@ void Driver::Up(Engine::Vec2 point) {
 }
 
 void Driver::Press(std::string_view name) {
+  const bool isInWorld = Locate(name).worldCenter.has_value();
   BringIntoView(Locate(name));
   const Engine::Vec2 center = Locate(name).center;
+  auto* world = App().Scenes().Find<Papermint::Inputs::WorldUI_InputHandler>();
+  const Engine::Handle<Engine::Clickable> control = isInWorld ? nullptr : ScreenControl(name);
+  const auto clicks = [&] {
+    if (isInWorld) return world ? world->Clicks() : 0;
+    return control ? control->Clicks() : 0;
+  };
+  const int before = clicks();
   Down(center);
   Up(center);
+  const bool isClicked =
+      clicks() > before && (!isInWorld || IsNamed(world->LastClicked().Get(), name));
+  if (!isClicked) throw RefusedTap(fmt::format("The tap on \"{}\" was refused", name));
 }
 
 void Driver::Grant(double amount) {
@@ -127,13 +145,19 @@ Button Driver::Locate(std::string_view name) {
   throw Refusal(fmt::format("There is no active button named \"{}\"", name));
 }
 
+Engine::Handle<Engine::Clickable> Driver::ScreenControl(std::string_view name) {
+  Engine::Clickable* topmost = nullptr;
+  for (Engine::Clickable* clickable : App().GetCanvases().Clickables()) {
+    if (clickable->Owner().Name() == name) topmost = clickable;
+  }
+  return topmost;
+}
+
 // Not when a panel of the screen stands over its middle or the figures of its price.
 bool Driver::TakesTapAt(std::string_view name, Engine::Vec2 point) {
   auto* input = App().Scenes().Find<Papermint::Inputs::WorldUI_InputHandler>();
   if (!input) return true;
-  const Engine::Handle<Papermint::Inputs::IClickable> clickable = input->ClickableAt(point);
-  const auto* component = dynamic_cast<const Engine::Component*>(clickable.Get());
-  return component && component->Owner().Name() == name;
+  return IsNamed(input->ClickableAt(point).Get(), name);
 }
 
 void Driver::BringIntoView(const Button& button) {

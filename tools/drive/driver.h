@@ -9,12 +9,19 @@
 
 #include "app/game_run.h"
 #include "drive/sight.h"
+#include "engine/ui/controls.h"
 #include "platform/gles/offscreen_renderer.h"
 
 namespace Korvalo::Drive {
 
 /// A request that cannot be carried out. The game is as it was, and can be driven on.
 struct Refusal : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+/// A tap that clicked not the button that it was aimed at, as when a panel of the screen or a
+/// pop-up took it. Its frames have run.
+struct RefusedTap : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
@@ -47,7 +54,8 @@ class Driver {
   void Move(Engine::Vec2 point);
   void Up(Engine::Vec2 point);
   /// Taps the button's centre, whatever may cover it. For a button in the world that is off the
-  /// screen, the camera first moves along Z.
+  /// screen, the camera first moves along Z. Throws RefusedTap when the tap did not click that
+  /// button, as when a panel of the screen or a pop-up took it, or the button was locked.
   void Press(std::string_view name);
   void Grant(double amount);
 
@@ -72,6 +80,8 @@ class Driver {
  private:
   void RequireRunning() const;
   Button Locate(std::string_view name);
+  /// The topmost control of that name on the screen, as Locate takes it; none if there is none.
+  Engine::Handle<Engine::Clickable> ScreenControl(std::string_view name);
   void BringIntoView(const Button& button);
   /// Whether a tap there would click the world button of that name.
   bool TakesTapAt(std::string_view name, Engine::Vec2 point);

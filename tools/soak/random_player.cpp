@@ -60,15 +60,24 @@ class RandomPlayer {
   }
 
   void PressAButton() {
-    if (const auto button = AnyButton()) driver.Press(button->name);
+    if (const auto button = AnyButton()) PressIfItTakes(button->name);
   }
 
   void LeaveWhatCovers() {
     const std::vector<Drive::Button> buttons = Drive::ActiveButtons(driver.App());
     for (const char* name : {"AdClose", "Background"}) {
-      if (Drive::FindButton(buttons, name)) return driver.Press(name);
+      if (Drive::FindButton(buttons, name)) return PressIfItTakes(name);
     }
     driver.Run(3, 10);
+  }
+
+  /// A button chosen at random may well lie under another, or be locked.
+  void PressIfItTakes(std::string_view name) {
+    try {
+      driver.Press(name);
+    } catch (const Drive::RefusedTap&) {
+      // As a player's tap on what covers the button.
+    }
   }
 
   void Wait() { driver.Run(random.Between(0.0F, 6.0F), random.Between(3, 60)); }

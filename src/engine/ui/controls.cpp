@@ -21,7 +21,9 @@ void Control::Press() {
 void Control::Release() { fingersDown = std::max(fingersDown - 1, 0); }
 
 void Clickable::OnPointerClick(const PointerEventData& /*eventData*/) {
-  if (IsInteractable()) Act();
+  if (!IsInteractable()) return;
+  ++clicks;
+  Act();
 }
 
 void Toggle::SetIsOn(bool value) {

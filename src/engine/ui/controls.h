@@ -37,8 +37,13 @@ class Clickable : public Control, public IPointerHandler {
   void OnPointerUp(const PointerEventData& /*eventData*/) override { Release(); }
   void OnPointerClick(const PointerEventData& eventData) override;
 
+  /// How often a click has made it act, for a tool that must know whether its tap took.
+  int Clicks() const { return clicks; }
+
  private:
   virtual void Act() = 0;
+
+  int clicks = 0;
 };
 
 class Button final : public Clickable {

@@ -25,7 +25,10 @@ void WorldUI_InputHandler::OnPointerDownEvent(const PointerDownEvent& event) {
 void WorldUI_InputHandler::OnPointerUpEvent(const PointerUpEvent& event) {
   const Engine::Handle<IClickable> pressed = std::exchange(currentClickable, nullptr);
   if (!pressed || event.pointerEventData.cancelled) return;
-  if (ClickableAt(event.pointerEventData.position) == pressed) pressed->Click();
+  if (ClickableAt(event.pointerEventData.position) != pressed) return;
+  ++clicks;
+  lastClicked = pressed;
+  pressed->Click();
 }
 
 Engine::Handle<IClickable> WorldUI_InputHandler::ClickableAt(Engine::Vec2 position) {

@@ -14,6 +14,11 @@ class WorldUI_InputHandler final : public Engine::Component {
   /// there; a panel may reach over the margin around them.
   Engine::Handle<IClickable> ClickableAt(Engine::Vec2 position);
 
+  /// How many clicks it has made, and on what the last was, for a tool that must know whether its
+  /// tap took.
+  int Clicks() const { return clicks; }
+  const Engine::Handle<IClickable>& LastClicked() const { return lastClicked; }
+
  private:
   void OnEnable() override;
 
@@ -25,6 +30,8 @@ class WorldUI_InputHandler final : public Engine::Component {
 
   SystemRef<Korvalo::Systems::Cameras::CameraSystem> cameraSystem;
   Engine::Handle<IClickable> currentClickable;
+  Engine::Handle<IClickable> lastClicked;
+  int clicks = 0;
 };
 
 }  // namespace Korvalo::Papermint::Inputs
