@@ -165,7 +165,10 @@ void DiskStorage::Remove(std::string_view path) {
 
 std::optional<Engine::FreeRoom> DiskStorage::Room() const {
   struct statvfs system {};
-  if (statvfs(folder.c_str(), &system) != 0 || system.f_frsize == 0) return std::nullopt;
+  // Some file systems, as those of a network or in user space may, tell no size at all.
+  if (statvfs(folder.c_str(), &system) != 0 || system.f_frsize == 0 || system.f_blocks == 0) {
+    return std::nullopt;
+  }
   return Engine::FreeRoom{.bytes = std::uintmax_t{system.f_bavail} * system.f_frsize,
                           .blockSize = system.f_frsize};
 }
