@@ -10,6 +10,7 @@
 #include "platform/gles/gles_renderer.h"
 #include "platform/haptics/rumble_haptics.h"
 #include "platform/pictures/sdl_picture_codec.h"
+#include "platform/text/font_measure.h"
 #include "platform/window/main_loop.h"
 #include "platform/window/window.h"
 
@@ -28,6 +29,7 @@ void Play(const Options& options) {
   services.clock = std::make_shared<Platform::SystemClock>();
   services.renderer = std::make_shared<Platform::GlesRenderer>();
   services.pictureCodec = std::make_shared<Platform::SdlPictureCodec>();
+  services.textMeasure = std::make_shared<Platform::FontMeasure>();
   services.audio = Platform::OpenAudioDevice();
   services.haptics = Platform::OpenHaptics();
 

@@ -14,6 +14,7 @@
 #include "game/inputs/world_ui_input_handler.h"
 #include "platform/files/disk_storage.h"
 #include "platform/pictures/sdl_picture_codec.h"
+#include "platform/text/font_measure.h"
 
 namespace Korvalo::Drive {
 namespace {
@@ -44,6 +45,7 @@ Driver::Driver() {
   services.device = device;
   services.clock = clock;
   services.pictureCodec = std::make_shared<Platform::SdlPictureCodec>();
+  services.textMeasure = std::make_shared<Platform::FontMeasure>();
 }
 
 void Driver::Launch() { game.emplace(services, options); }

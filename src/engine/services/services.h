@@ -10,6 +10,7 @@
 #include "engine/services/memory_storage.h"
 #include "engine/services/remote_configuration.h"
 #include "engine/services/store_review.h"
+#include "engine/services/text_measure.h"
 #include "engine/services/wall_clock.h"
 
 namespace Korvalo::Engine {
@@ -32,6 +33,8 @@ struct Services {
   std::shared_ptr<Renderer> renderer;
   /// Without one, pictures cannot be saved.
   std::shared_ptr<PictureCodec> pictureCodec;
+  /// Where texts stand as they are drawn; without a font, each fills its rectangle.
+  std::shared_ptr<TextMeasure> textMeasure = std::make_shared<NoTextMeasure>();
 
   std::shared_ptr<AudioDevice> audio = std::make_shared<SilentAudioDevice>();
   std::shared_ptr<Haptics> haptics = std::make_shared<NoHaptics>();

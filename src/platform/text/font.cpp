@@ -62,6 +62,14 @@ const Glyph& Font::GlyphOf(char32_t character) {
   return glyphs[character] = MakeGlyph(character);
 }
 
+float Font::AdvanceOf(char32_t character) {
+  const auto known = glyphs.find(character);
+  if (known != glyphs.end()) return known->second.advance;
+  const auto [advance, isNew] = advances.try_emplace(character);
+  if (isNew) advance->second = Ems(Metrics(face.get(), character).advance);
+  return advance->second;
+}
+
 Glyph Font::MakeGlyph(char32_t character) const {
   const Metrics metrics(face.get(), character);
   Glyph glyph{.advance = Ems(metrics.advance)};

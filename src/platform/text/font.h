@@ -31,6 +31,8 @@ class Font {
 
   /// Valid for as long as the font is.
   const Glyph& GlyphOf(char32_t character);
+  /// As the glyph has it, without making the glyph's field, for what only measures.
+  float AdvanceOf(char32_t character);
   /// In ems.
   float CapitalHeight() const { return capitalHeight; }
 
@@ -48,6 +50,7 @@ class Font {
   std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> face;
   float capitalHeight = 0;
   std::unordered_map<char32_t, Glyph> glyphs;
+  std::unordered_map<char32_t, float> advances;  // Of glyphs that are not made.
 };
 
 }  // namespace Korvalo::Platform

@@ -41,31 +41,61 @@ float ShareOfSlackBefore(Engine::TextAlign align) {
 
 }  // namespace
 
+template <class Each>
+void Typesetter::ForEachLine(Engine::TextAlign align, const Engine::Rect& rect, Each each) const {
+  // Capitals and digits are what looks centred, not the font's ascent and descent.
+  const float pitches = static_cast<float>(lines.size() - 1) * linePitch;
+  float baseline = rect.Center().y + (pitches - font.CapitalHeight()) * fittedSize / 2;
+  for (const Line& line : lines) {
+    const float slack = rect.width - line.width * fittedSize;
+    each(line, Vec2(rect.x + slack * ShareOfSlackBefore(align), baseline));
+    baseline -= linePitch * fittedSize;
+  }
+}
+
 std::span<const PlacedGlyph> Typesetter::Set(std::string_view text, const Engine::TextStyle& style,
                                              const Engine::Rect& rect) {
   placed.clear();
-  if (text.empty() || style.size <= 0 || rect.width <= 0 || rect.height <= 0) return placed;
-  spacing = style.characterSpacing / 100;
-  ReadLetters(text);
-  const float size = Fit(style, rect.Size());
-
-  // Capitals and digits are what looks centred, not the font's ascent and descent.
-  const float pitches = static_cast<float>(lines.size() - 1) * linePitch;
-  float baseline = rect.Center().y + (pitches - font.CapitalHeight()) * size / 2;
-  for (const Line& line : lines) {
-    const float slack = rect.width - line.width * size;
-    Place(line, {rect.x + slack * ShareOfSlackBefore(style.align), baseline}, size);
-    baseline -= linePitch * size;
-  }
+  if (!Lay(text, style, rect, /*withInk=*/true)) return placed;
+  ForEachLine(style.align, rect, [this](const Line& line, Vec2 pen) { Place(line, pen); });
   return placed;
 }
 
-void Typesetter::ReadLetters(std::string_view text) {
+Engine::Rect Typesetter::Bounds(std::string_view text, const Engine::TextStyle& style,
+                                const Engine::Rect& rect) {
+  const Engine::Rect nothing{rect.Center().x, rect.Center().y, 0, 0};
+  if (!Lay(text, style, rect, /*withInk=*/false)) return nothing;
+  Vec2 low(unbounded);
+  Vec2 high(-unbounded);
+  ForEachLine(style.align, rect, [&](const Line& line, Vec2 pen) {
+    if (line.end == line.begin) return;
+    low = glm::min(low, pen);
+    high = glm::max(high, pen + Vec2(line.width, font.CapitalHeight()) * fittedSize);
+  });
+  if (low.x > high.x) return nothing;
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool Typesetter::Lay(std::string_view text, const Engine::TextStyle& style,
+                     const Engine::Rect& rect, bool withInk) {
+  if (text.empty() || style.size <= 0 || rect.width <= 0 || rect.height <= 0) return false;
+  spacing = style.characterSpacing / 100;
+  ReadLetters(text, withInk);
+  fittedSize = Fit(style, rect.Size());
+  return true;
+}
+
+void Typesetter::ReadLetters(std::string_view text, bool withInk) {
   letters.clear();
   while (!text.empty()) {
     const char32_t character = TakeCharacter(text);
-    const Glyph& glyph = font.GlyphOf(character < U' ' ? U' ' : character);
-    letters.push_back({character, &glyph, glyph.advance + spacing});
+    const char32_t shown = character < U' ' ? U' ' : character;
+    if (withInk) {
+      const Glyph& glyph = font.GlyphOf(shown);
+      letters.push_back({character, &glyph, glyph.advance + spacing});
+    } else {
+      letters.push_back({character, nullptr, font.AdvanceOf(shown) + spacing});
+    }
   }
 }
 
@@ -103,14 +133,15 @@ float Typesetter::LargestSizeIn(Vec2 room) const {
   return std::min(width > 0 ? room.x / width : unbounded, room.y / height);
 }
 
-void Typesetter::Place(const Line& line, Vec2 pen, float size) {
+void Typesetter::Place(const Line& line, Vec2 pen) {
   for (const Letter& letter : std::span(letters).subspan(line.begin, line.end - line.begin)) {
     if (letter.glyph->field) {
       const Engine::Rect& box = letter.glyph->box;
-      const Vec2 corner = pen + box.Min() * size;
-      placed.push_back({letter.glyph, {corner.x, corner.y, box.width * size, box.height * size}});
+      const Vec2 corner = pen + box.Min() * fittedSize;
+      placed.push_back(
+          {letter.glyph, {corner.x, corner.y, box.width * fittedSize, box.height * fittedSize}});
     }
-    pen.x += letter.advance * size;
+    pen.x += letter.advance * fittedSize;
   }
 }
 

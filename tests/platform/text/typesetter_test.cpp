@@ -94,5 +94,39 @@ TEST_F(TypesetterTest, BreaksLinesAndShrinksUntilTheTextFits) {
   }
 }
 
+TEST_F(TypesetterTest, BoundsReachFromWhereTheLinesBeginToTheirAdvancesAndUpToTheCapitals) {
+  // With a font of its own, which has made no glyph.
+  Font measuringFont{ShippedFontFile()};
+  Typesetter measuring{measuringFont};
+  struct Case {
+    std::string_view text;
+    TextStyle style;
+    Vec2 room;
+  };
+  for (const Case& each :
+       {Case{"30", {.size = 20, .align = TextAlign::Left}, {400, 100}},
+        Case{"19千", {.size = 20, .align = TextAlign::Right}, {400, 100}},
+        Case{"LEVEL 1 / 30", {.size = 20, .characterSpacing = 50}, {400, 100}},
+        Case{"000 0000 00", {.size = 20, .align = TextAlign::Left, .wrap = true}, {80, 100}},
+        Case{"0\n00", {.size = 20, .align = TextAlign::Right}, {400, 30}}}) {
+    SCOPED_TRACE(each.text);
+    const auto letters = Set(each.text, each.style, each.room);
+    ASSERT_FALSE(letters.empty());
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Letter& letter : letters) {
+      low = glm::min(low, letter.pen);
+      high = glm::max(high, Vec2(letter.End(), letter.pen.y + font.CapitalHeight() * letter.size));
+    }
+    const Rect bounds = measuring.Bounds(each.text, each.style, {0, 0, each.room.x, each.room.y});
+    EXPECT_NEAR(bounds.x, low.x, 0.01);
+    EXPECT_NEAR(bounds.y, low.y, 0.01);
+    EXPECT_NEAR(bounds.Max().x, high.x, 0.01);
+    EXPECT_NEAR(bounds.Max().y, high.y, 0.01);
+  }
+  EXPECT_EQ(measuring.Bounds("", {}, {10, 20, 40, 60}), (Rect{30, 50, 0, 0}));
+  EXPECT_EQ(measuring.Bounds("\n", {}, {10, 20, 40, 60}), (Rect{30, 50, 0, 0}));
+}
+
 }  // namespace
 }  // namespace Korvalo::Platform
