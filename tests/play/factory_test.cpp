@@ -151,6 +151,15 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
                                                  ::testing::HasSubstr("its copy"))));
   }
 
+  /// With the next save, which lands.
+  void HideTheSaveNotice() {
+    disk->Recover();
+    game.Pause();
+    game.Resume();
+    game.Run(1);
+    ASSERT_FALSE(game.Look().Shows("Your progress cannot be saved:\nthe folder is missing."));
+  }
+
   /// The box around a rectangle in the world, as a screenshot shows it.
   Button SeenBox(std::string name, const Engine::Mat4& toWorld, const Engine::Rect& rect) {
     const Engine::Camera& camera = *game.App().GetStage().camera;
@@ -183,12 +192,16 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
     return values;
   }
 
-  /// The middle half of the price's height, where its figures stand, as a screenshot shows it.
-  Button SeenFigures(std::string name, const Engine::RectTransform& price) {
-    Engine::Rect rect = price.GetRect();
-    rect.y += rect.height / 4;
-    rect.height /= 2;
-    return SeenBox(std::move(name), price.GetTransform().LocalToWorld(), rect);
+  /// The figures of a price, where the measure of the text finds them as they are drawn, in the
+  /// space of its rectangle.
+  Engine::Rect FiguresOf(const Engine::Text& price) {
+    return game.App().GetServices().textMeasure->Bounds(price.text, price.style,
+                                                        price.GetRectTransform().GetRect());
+  }
+
+  /// The figures of a price as a screenshot shows them.
+  Button SeenFigures(std::string name, const Engine::Text& price) {
+    return SeenBox(std::move(name), price.GetTransform().LocalToWorld(), FiguresOf(price));
   }
 
   /// Of each button in the world, the price whose figures a panel of the screen reaches over while
@@ -206,7 +219,7 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
     const Vec2 screen = game.device->screen.size;
     std::set<std::string> hidden;
     for (auto* button : app.Scenes().FindAll<Papermint::Upgradables::WorldUIButton>()) {
-      const Engine::RectTransform* price = PriceOf(*button);
+      const Engine::Text* price = PriceOf(*button);
       if (!price) {
         ADD_FAILURE() << button->Owner().Name() << " shows no price.";
         continue;
@@ -240,9 +253,9 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
 
   /// The text that a world button's template names its price: on a tag the amount, on a badge the
   /// word that stands for it. It is found by its name, whatever the button tells the input of it.
-  static const Engine::RectTransform* PriceOf(const Papermint::Upgradables::WorldUIButton& button) {
+  static const Engine::Text* PriceOf(const Papermint::Upgradables::WorldUIButton& button) {
     const Engine::SceneObject* word = button.Owner().FindDescendant("Price");
-    return word ? &word->Require<Engine::RectTransform>() : nullptr;
+    return word ? word->Get<Engine::Text>() : nullptr;
   }
 
   /// Moves the camera, as no player can, so that it sees a point in the world at that point of the
@@ -264,13 +277,14 @@ class FactoryLayoutTest : public FactoryTest, public ::testing::WithParamInterfa
   }
 
   /// Moves the camera, as no player can, so that a panel of the screen reaches from the side over a
-  /// quarter of the button's price, at the height of the panel's middle, where the far end of the
-  /// plate then stands clear of the screen. Returns where on that end to tap, as a share of the
-  /// plate's width from its middle; none where no panel leaves room for the plate beside it.
+  /// quarter of the figures of the button's price, at the height of the panel's middle, where the
+  /// far end of the plate then stands clear of the screen. Returns where on that end to tap, as a
+  /// share of the plate's width from its middle; none where no panel leaves room for the plate
+  /// beside it.
   std::optional<float> StandPriceUnderAPanel(const Papermint::Upgradables::WorldUIButton& button) {
     Engine::Application& app = game.App();
-    const Engine::RectTransform& price = *PriceOf(button);
-    const Engine::Rect rect = price.GetRect();
+    const Engine::Text& price = *PriceOf(button);
+    const Engine::Rect rect = FiguresOf(price);
     const Engine::Mat4 toWorld = price.GetTransform().LocalToWorld();
     const Button seen = SeenBox("price", toWorld, rect);
     for (const ScreenPanel& panel : ScreenPanels(app)) {
@@ -494,6 +508,25 @@ TEST_P(FactoryLayoutTest, PressesOnOfferTakeTapsWhileTheirPricesShowBesideTheSav
   // The purchases' lines cannot be written either.
   EXPECT_THAT(TakeProblems(),
               ::testing::Each(::testing::StartsWith("Analytics events are being dropped: ")));
+}
+
+// A short price leaves room beside its figures, over which the counters reach in a wide window and
+// the notice's ends in most; with five bands the first arm's level stands beside the income.
+TEST_P(FactoryLayoutTest, ShortPricesTakeTapsWhileOnlyTheRoomBesideTheirFiguresIsUnderAPanel) {
+  game.device->screen = GetParam().screen;
+  Start();
+  Buy("Press0Unlock");
+  for (int band = 1; band <= bandCount; ++band) {
+    SCOPED_TRACE(fmt::format("with {} bands", band));
+    ExpectClearAlongTheLine();
+    {
+      SCOPED_TRACE("with the save's notice");
+      ShowTheSaveNotice();
+      ExpectClearAlongTheLine();
+      HideTheSaveNotice();
+    }
+    if (band < bandCount) OpenBand(band);
+  }
 }
 
 TEST_P(FactoryLayoutTest, ATapOnAPanelOfTheScreenBuysNothingInTheWorldBehindIt) {

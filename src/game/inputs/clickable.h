@@ -1,7 +1,7 @@
 #pragma once
 
 namespace Korvalo::Engine {
-class RectTransform;
+class Text;
 }
 
 namespace Korvalo::Papermint::Inputs {
@@ -11,7 +11,7 @@ class IClickable {
  public:
   virtual void Click() = 0;
   /// What the player must be able to read before a tap counts, such as its price; none if nothing.
-  virtual const Engine::RectTransform* PriceRect() const { return nullptr; }
+  virtual const Engine::Text* PriceText() const { return nullptr; }
 
  protected:
   ~IClickable() = default;

@@ -11,7 +11,7 @@ class WorldUI_InputHandler final : public Engine::Component {
  public:
   /// None unless the nearest collider under the screen point is a button's, and none of the figures
   /// of the button's price is hidden under the screen's panels or buttons, which would take a touch
-  /// there; a panel may reach over the margin around them.
+  /// there; a panel may reach over the margin around them, and over the room beside a short price.
   Engine::Handle<IClickable> ClickableAt(Engine::Vec2 position);
 
   /// How many clicks it has made, and on what the last was, for a tool that must know whether its

@@ -18,9 +18,7 @@ class WorldUIButton : public Engine::Component, public Inputs::IClickable {
   void Show() { Owner().SetActive(true); }
   void Hide() { Owner().SetActive(false); }
   bool IsShown() const { return Owner().IsActiveSelf(); }
-  const Engine::RectTransform* PriceRect() const override {
-    return priceText ? &priceText->GetRectTransform() : nullptr;
-  }
+  const Engine::Text* PriceText() const override { return priceText.Get(); }
 
   /// May be empty.
   std::function<void()> clickAction;
