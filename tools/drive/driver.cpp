@@ -155,7 +155,8 @@ Engine::Handle<Engine::Clickable> Driver::ScreenControl(std::string_view name) {
   return topmost;
 }
 
-// Not when a panel of the screen stands over its middle or the figures of its price.
+// Not when a panel of the screen stands over its middle or over the figures of its price, where the
+// input finds them through the measure of the text.
 bool Driver::TakesTapAt(std::string_view name, Engine::Vec2 point) {
   auto* input = App().Scenes().Find<Papermint::Inputs::WorldUI_InputHandler>();
   if (!input) return true;
