@@ -44,20 +44,21 @@ void AnalyticsLog::OnSaveMeasured() {
 
 void AnalyticsLog::Write(std::string line) {
   try {
-    if (saveRoom && (saveRoom->isShort || !LeavesTheSaveItsRoom(line.size()))) {
+    const std::optional<std::size_t> held =
+        data->Exists(fileName) ? std::optional(data->Size(fileName)) : std::nullopt;
+    if (saveRoom && (saveRoom->isShort || !LeavesTheSaveItsRoom(held.value_or(0), line.size()))) {
       return Drop(roomForTheSave);
     }
-    Append(line);
+    Append(line, held);
     isFailing = false;
   } catch (const Engine::StorageError& error) {
     Drop(error.what());
   }
 }
 
-bool AnalyticsLog::LeavesTheSaveItsRoom(std::size_t lineSize) const {
+bool AnalyticsLog::LeavesTheSaveItsRoom(std::size_t held, std::size_t lineSize) const {
   const std::optional<Engine::FreeRoom> room = data->Room();
   if (!room) return true;  // Only a save that fails can tell.
-  const std::size_t held = data->Exists(fileName) ? data->Size(fileName) : 0;
   const std::uintmax_t taken = room->Taken(held + lineSize) - room->Taken(held);
   return room->bytes >= taken && room->bytes - taken >= saveRoom->Needs(*room);
 }
@@ -68,8 +69,8 @@ void AnalyticsLog::Drop(std::string_view reason) {
   }
 }
 
-void AnalyticsLog::Append(std::string_view line) {
-  if (data->Exists(fileName) && data->Size(fileName) + line.size() > sizeLimit) {
+void AnalyticsLog::Append(std::string_view line, std::optional<std::size_t> held) {
+  if (held && *held + line.size() > sizeLimit) {
     data->Rename(fileName, previousFileName);
   }
   data->Append(fileName, line);

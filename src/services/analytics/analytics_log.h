@@ -37,9 +37,11 @@ class AnalyticsLog {
 
  private:
   void Write(std::string line);
-  /// Whether the disk still holds the next save once the line has been appended.
-  bool LeavesTheSaveItsRoom(std::size_t lineSize) const;
-  void Append(std::string_view line);
+  /// Whether the disk still holds the next save once the line has been appended to the `held`
+  /// bytes of the file.
+  bool LeavesTheSaveItsRoom(std::size_t held, std::size_t lineSize) const;
+  /// `held` is the file's size, none when there is no file.
+  void Append(std::string_view line, std::optional<std::size_t> held);
   void Drop(std::string_view reason);
 
   std::shared_ptr<Engine::Storage> data;
