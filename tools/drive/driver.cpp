@@ -97,9 +97,10 @@ void Driver::Up(Engine::Vec2 point) {
 }
 
 void Driver::Press(std::string_view name) {
-  const bool isInWorld = Locate(name).worldCenter.has_value();
-  BringIntoView(Locate(name));
-  const Engine::Vec2 center = Locate(name).center;
+  const Button button = Locate(name);
+  const bool isInWorld = button.worldCenter.has_value();
+  BringIntoView(button);
+  const Engine::Vec2 center = Locate(name).center;  // Where the camera has moved it.
   auto* world = App().Scenes().Find<Papermint::Inputs::WorldUI_InputHandler>();
   const Engine::Handle<Engine::Clickable> control = isInWorld ? nullptr : ScreenControl(name);
   const auto clicks = [&] {
